@@ -1,0 +1,52 @@
+# The two commands: `make run` and `make test`. Both install what is missing first.
+BUILD_DIR      ?= build
+ASAN_BUILD_DIR ?= build-asan
+JOBS           ?= $(shell nproc)
+CMAKE_FLAGS    ?=
+ifeq ($(CI),true)
+CMAKE_FLAGS += -DGLOSSARY_WERROR=ON
+endif
+
+.PHONY: all deps build run test test-asan bench check-content screenshots clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display: run the program under Xvfb with: xvfb-run -a $(BUILD_DIR)/glossaire"; exit 1; fi
+	@$(BUILD_DIR)/glossaire
+
+test: build
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-asan
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DGLOSSARY_SANITIZE=ON \
+	  -DGLOSSARY_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+	@cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/glossary-bench
+
+check-content: build
+	@$(BUILD_DIR)/glossary-compiler check data/glossary.tsv
+	@tools/check-spelling.sh data/glossary.tsv
+
+screenshots: build
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/glossary-screenshots docs
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

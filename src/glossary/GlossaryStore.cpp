@@ -1,0 +1,39 @@
+#include "glossary/GlossaryStore.h"
+
+#include "glossary/Decipher.h"
+#include "product/ProductConfig.h"
+#include "search/TextOps.h"
+
+namespace {
+void wipe(QString& s) {
+    s.fill(QChar(0xFF));
+    s.clear();
+}
+} // namespace
+
+GlossaryStore::~GlossaryStore() {
+    wipe(strContentKey);
+    wipe(m_strPassPhrasePrefix);
+}
+
+void GlossaryStore::LoadGlossary(const ProductConfig& config, const ContentModule& content) {
+    strContentKey = config.strContentKeyHex.isEmpty() ? QString() : HexPairsToText(config.strContentKeyHex);
+    m_strPassPhrasePrefix = config.strPassPhrasePrefix;
+
+    content.GetDictionarySizes(iNumbOfEntries, iNumbOfFLA, iNumbOfFLB);
+    DictA.assign(static_cast<size_t>(iNumbOfEntries), TDictionaryEntry{});
+    DictB.assign(static_cast<size_t>(iNumbOfEntries), TDictionaryEntry{});
+    NotesList.assign(static_cast<size_t>(iNumbOfEntries), QString());
+    content.FillDictionaries(DictA, DictB, NotesList);
+
+    FirstLettersA.assign(static_cast<size_t>(iNumbOfFLA), TFirstLetterPosition{});
+    FirstLettersB.assign(static_cast<size_t>(iNumbOfFLB), TFirstLetterPosition{});
+    content.FillFirstLettersA(FirstLettersA);
+    content.FillFirstLettersB(FirstLettersB);
+}
+
+QString GlossaryStore::DecryptThis(const QString& anEncryptedString) const {
+    return ::DecryptThis(anEncryptedString, strContentKey, m_strPassPhrasePrefix);
+}
+
+void GlossaryStore::resetResultIDs() { ResultIDs.assign(static_cast<size_t>(iNumbOfEntries), 0); }

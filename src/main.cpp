@@ -1,0 +1,14 @@
+#include "glossary/ContentModule.h"
+#include "product/ProductConfig.h"
+#include "ui/TfMain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const ProductConfig config = thisProduct();
+    QApplication::setApplicationDisplayName(config.strAppTitle);
+    TfMain fMain(config, productContent());
+    fMain.show();
+    return app.exec();
+}

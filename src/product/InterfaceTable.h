@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+/// One interface's texts: the same rows in both languages, used exactly as stored
+/// (leading and trailing spaces and line breaks are part of each value).
+struct InterfaceTable {
+    QString strOwnLangName;  ///< strLangAName_IntA in table A, strLangBName_IntB in table B
+    int iOwnLangNameWidth;   ///< iLangANameWidth_IntA / iLangBNameWidth_IntB
+    int iSearchButtonWidth;  ///< iSearchButtonWidth_IntA / iSearchButtonWidth_IntB
+    QString strSearchButton;
+    QString strSearchInGroup;
+    QString strSearchOptionsGroup;
+    QString strNotesInfo;
+    QString strNotesDefinitions;
+    QString strWholeWordsOnly;
+    QString strCaseSensitive;
+    QString strIgnoreAccents;
+    QString strCopy;
+    QString strMinLengthPrefix;
+    QString strMinLengthSuffix;
+    QString strMatchesWord;
+    QString strMatchWord;
+    QString strInterfaceGroup;
+    QString strTermsOfUse1;
+    QString strTermsOfUse2;
+    QString strWarranty1;
+    QString strWarranty2;
+    QString strTooManyPrefix;
+    QString strTooManySuffix;
+    QString strNoMatchFor;
+
+    // Texts that each interface's loading routine writes directly.
+    QString strOnTop;
+    QString strSelectAll;
+    QString strAbout;
+    QString strClose;
+    QString strDevByFreeware;
+    QString strDevBy;
+};
+
+/// Table A (French interface).
+const InterfaceTable& modIntLangA();
+/// Table B (Italian interface).
+const InterfaceTable& modIntLangB();

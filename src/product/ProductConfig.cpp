@@ -1,0 +1,53 @@
+#include "product/ProductConfig.h"
+
+#include "product/ContentSecrets.h"
+
+ProductConfig thisProduct() {
+    ProductConfig c;
+    c.strContentKeyHex = QString::fromLatin1(kContentKeyHex);
+    c.strLangBName_IntA = QStringLiteral("Italien");
+    c.iLangBNameWidth_IntA = 41;
+    c.strLangAName_IntB = QStringLiteral("Francese");
+    c.iLangANameWidth_IntB = 55;
+    c.strAppID = QStringLiteral("Vartu005");
+    c.strVersionSuffix = QStringLiteral("a");
+    c.strFamilyName_IntA = QStringLiteral("Glossaires bilingues");
+    c.strFamilyName_IntB = QStringLiteral("Glossari bilingui");
+    c.strProductTitle_IntA = QStringLiteral("Glossaire du commerce (italien-français)");
+    c.strProductTitle_IntB = QStringLiteral("Glossario del commercio (francese-italiano)");
+    c.strDescription_IntA =
+        QStringLiteral("1348 termes du commerce et des affaires, en français et en italien, réunis par "
+                       "l'équipe du Glossaire du commerce.");
+    c.strDescription_IntB =
+        QStringLiteral("1348 termini del commercio e degli affari, in francese e in italiano, raccolti dalla "
+                       "squadra del Glossario del commercio.");
+    c.iNumbOfLanguages = 2;
+    c.blnFreeware = true;
+    c.blnShowNotes = false;
+    c.strStartLetter = QStringLiteral("a");
+    c.blnShowIgnoreAccents = true;
+    c.blnNotesAreDefinitions = true;
+    c.blnSearchInNotes = false;
+    c.blnKeepSearchInGroup = true;
+    c.strRightsLine = QStringLiteral("© 2026 Glossaire du commerce");
+    c.blnCompactLayout = false;
+    c.iMaxResults = 2000;
+    c.blnNotesSearchProgress = false;
+
+    c.strPassPhrasePrefix = QString::fromUtf8(kPassPhrasePrefix);
+    c.iMaxSearchTextLength = 40;
+    c.iNotesEditWidth = 281;
+    c.iNotesPanelWidth = 298;
+    c.strVersion = QStringLiteral("2.0.07");
+    c.strAboutSeparator = QStringLiteral(", ");
+    c.strCaptionPadding = QString(61, QLatin1Char(' '));
+    c.iMinSearchLength = 3;
+    c.strWildcard = QStringLiteral("*");
+
+    c.strAppTitle = QStringLiteral("Glossaire du commerce");
+    c.strMakerWebAddress = QStringLiteral("https://glossaire-commerce.example.org/");
+
+    c.intA = modIntLangA();
+    c.intB = modIntLangB();
+    return c;
+}

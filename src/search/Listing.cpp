@@ -1,0 +1,120 @@
+#include "search/Listing.h"
+
+#include "glossary/GlossaryStore.h"
+#include "search/TextOps.h"
+
+#include <cmath>
+
+namespace {
+
+const TDictionaryTable& primaryTable(const GlossaryStore& s, DisplayOrder o) {
+    return o == DisplayOrder::AB ? s.DictA : s.DictB;
+}
+const TDictionaryTable& partnerTable(const GlossaryStore& s, DisplayOrder o) {
+    return o == DisplayOrder::AB ? s.DictB : s.DictA;
+}
+
+ResultRow makeRow(const GlossaryStore& store, DisplayOrder order, size_t k, int numbOfLanguages) {
+    const TDictionaryEntry& e = primaryTable(store, order)[k];
+    ResultRow row;
+    row.caption = store.DecryptThis(e.LanguageA());
+    if (numbOfLanguages == 2)
+        row.subItem = store.DecryptThis(partnerTable(store, order)[size_t(e.LanguageB())].LanguageA());
+    row.id = e.ID();
+    return row;
+}
+
+} // namespace
+
+int progressStepSize(int n) { return static_cast<int>(std::nearbyint(n / 100.0)); }
+
+FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimmedText, const SearchOptions& options,
+                                DisplayOrder order, int numbOfLanguages, int maxResults,
+                                const std::function<void()>& onProgressStep) {
+    FullSearchResult result;
+    const QString needle =
+        PrepareSearchText(trimmedText, options.wholeWords, options.caseSensitive, options.ignoreAccents);
+    const TDictionaryTable& primary = primaryTable(store, order);
+    const TDictionaryTable& partner = partnerTable(store, order);
+    const int step = onProgressStep ? progressStepSize(store.iNumbOfEntries) : 0;
+    int stepCounter = 0;
+    const QString space = QStringLiteral(" ");
+
+    for (qint32 k = 0; k < store.iNumbOfEntries; ++k) {
+        if (onProgressStep && ++stepCounter >= step) {
+            stepCounter = 0;
+            onProgressStep();
+        }
+        const TDictionaryEntry& e = primary[size_t(k)];
+        const QString own = store.DecryptThis(e.LanguageA());
+        const QString paired =
+            numbOfLanguages == 2 ? store.DecryptThis(partner[size_t(e.LanguageB())].LanguageA()) : QString();
+        const QString& termA = order == DisplayOrder::AB ? own : paired;
+        const QString& termB = order == DisplayOrder::AB ? paired : own;
+
+        QString candidate;
+        if (options.inLangA)
+            candidate += space + termA + space;
+        if (options.inLangB)
+            candidate += space + termB + space;
+        if (options.inNotes)
+            candidate += space + store.DecryptThis(store.NotesList[size_t(e.ID())]) + space;
+        candidate =
+            PrepareCandidateText(candidate, options.wholeWords, options.caseSensitive, options.ignoreAccents);
+        if (!TextContains(candidate, needle))
+            continue;
+
+        result.rows.push_back({own, numbOfLanguages == 2 ? paired : QString(), e.ID()});
+        if (static_cast<int>(result.rows.size()) >= maxResults) {
+            result.limitReached = true;
+            break;
+        }
+    }
+    return result;
+}
+
+int GetFirstLetterIndexPos(const GlossaryStore& store, DisplayOrder order, const QString& strLetter, int iNumbOfFL) {
+    const TFirstLetterTable& index = order == DisplayOrder::AB ? store.FirstLettersA : store.FirstLettersB;
+    const int rows = std::min<int>(iNumbOfFL, static_cast<int>(index.size()));
+    for (int i = 0; i < rows; ++i) {
+        if (index[size_t(i)].Letter() == strLetter)
+            return index[size_t(i)].IndexPosition();
+    }
+    return -1;
+}
+
+QString firstLetterText(const QString& searchBoxText, bool ignoreAccents) {
+    const QString text = ignoreAccents ? ReplaceAccents(searchBoxText) : searchBoxText;
+    return TrimText(LowerCaseAscii(text));
+}
+
+std::vector<ResultRow> FirstLetterRows(const GlossaryStore& store, DisplayOrder order, const QString& letter,
+                                       int numbOfLanguages) {
+    std::vector<ResultRow> rows;
+    const int iNumbOfFL = order == DisplayOrder::AB ? store.iNumbOfFLA : store.iNumbOfFLB;
+    const int start = GetFirstLetterIndexPos(store, order, letter, iNumbOfFL);
+    if (start < 0)
+        return rows;
+    const TDictionaryTable& primary = primaryTable(store, order);
+    for (size_t k = size_t(start); k < primary.size() && primary[k].SortIndex() == letter; ++k)
+        rows.push_back(makeRow(store, order, k, numbOfLanguages));
+    return rows;
+}
+
+std::vector<ResultRow> AllRows(const GlossaryStore& store, DisplayOrder order, int numbOfLanguages) {
+    std::vector<ResultRow> rows;
+    rows.reserve(size_t(store.iNumbOfEntries));
+    for (qint32 k = 0; k < store.iNumbOfEntries; ++k)
+        rows.push_back(makeRow(store, order, size_t(k), numbOfLanguages));
+    return rows;
+}
+
+int SearchCaptions(const std::vector<QString>& captions, const QString& findText, bool ignoreAccents) {
+    const QString key = ignoreAccents ? ReplaceAccents(findText) : findText;
+    for (size_t r = 0; r < captions.size(); ++r) {
+        const QString caption = ignoreAccents ? LowerCaseAscii(ReplaceAccents(captions[r])) : LowerCaseAscii(captions[r]);
+        if (caption.left(key.size()) == key)
+            return static_cast<int>(r);
+    }
+    return -1;
+}

@@ -1,0 +1,161 @@
+#include "search/TextOps.h"
+
+namespace {
+
+// Replacement for one code unit, or nullptr when the accent table has no row for it.
+const char16_t* accentReplacement(char16_t c) {
+    switch (c) {
+    case u'\u00C5': return u"A"; // Å
+    case u'\u00C0': return u"A"; // À
+    case u'\u00E5': return u"a"; // å
+    case u'\u00E2': return u"a"; // â
+    case u'\u00E1': return u"a"; // á
+    case u'\u00E0': return u"a"; // à
+    case u'\u00E3': return u"a"; // ã
+    case u'\u00E7': return u"c"; // ç
+    case u'\u00C9': return u"E"; // É
+    case u'\u00C8': return u"E"; // È
+    case u'\u00E8': return u"e"; // è
+    case u'\u00E9': return u"e"; // é
+    case u'\u00EA': return u"e"; // ê
+    case u'\u00EB': return u"e"; // ë
+    case u'\u00CE': return u"I"; // Î
+    case u'\u00EE': return u"i"; // î
+    case u'\u00EC': return u"i"; // ì
+    case u'\u00ED': return u"i"; // í
+    case u'\u00EF': return u"i"; // ï
+    case u'\u00F1': return u"n"; // ñ
+    case u'\u00F4': return u"o"; // ô
+    case u'\u00F3': return u"o"; // ó
+    case u'\u00F6': return u"o"; // ö
+    case u'\u00D9': return u"U"; // Ù
+    case u'\u00F9': return u"u"; // ù
+    case u'\u00FB': return u"u"; // û
+    case u'\u00E6': return u"ae"; // æ
+    case u'\u0153': return u"oe"; // œ
+    case u'\u0161': return u"s"; // š
+    default: return nullptr;
+    }
+}
+
+bool isBlank(QChar c) { return c.unicode() <= 0x20; }
+
+int hexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+QString ReplaceAccents(const QString& strText) {
+    // Untouched texts are returned as shared copies: most candidate texts have no accent at all.
+    qsizetype first = 0;
+    while (first < strText.size() && !accentReplacement(strText.at(first).unicode()))
+        ++first;
+    if (first == strText.size())
+        return strText;
+
+    QString out;
+    out.reserve(strText.size() + 4);
+    out.append(QStringView(strText).left(first));
+    for (qsizetype i = first; i < strText.size(); ++i) {
+        const char16_t c = strText.at(i).unicode();
+        if (const char16_t* r = accentReplacement(c))
+            out.append(QString::fromUtf16(r));
+        else
+            out.append(QChar(c));
+    }
+    return out;
+}
+
+int TextPos(const QString& strText, const QString& strFind) {
+    if (strFind.isEmpty() || strText.isEmpty() || strFind.size() > strText.size())
+        return 0;
+    return static_cast<int>(strText.indexOf(strFind, 0, Qt::CaseSensitive)) + 1;
+}
+
+bool TextContains(const QString& strText, const QString& strFind) { return TextPos(strText, strFind) > 0; }
+
+QString LeftChars(const QString& strText, std::uint16_t iCount) { return strText.left(iCount); }
+
+QString TrimText(const QString& strText) {
+    qsizetype start = 0;
+    qsizetype end = strText.size();
+    while (start < end && isBlank(strText.at(start)))
+        ++start;
+    while (end > start && isBlank(strText.at(end - 1)))
+        --end;
+    return strText.mid(start, end - start);
+}
+
+QString LowerCaseFull(const QString& strText) {
+    // QChar::toLower is the simple (one-to-one) Unicode mapping, so U+0130 gives "i" and the
+    // length is kept. Surrogate halves map to themselves.
+    QString out = strText;
+    for (QChar& c : out)
+        c = c.toLower();
+    return out;
+}
+
+QString LowerCaseAscii(const QString& strText) {
+    QString out = strText;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            c = QChar(char16_t(u + 32));
+    }
+    return out;
+}
+
+QString RemoveBracketed(const QString& strText) {
+    const int p = TextPos(strText, QStringLiteral("("));
+    if (p <= 1)
+        return strText;
+    return LeftChars(strText, static_cast<std::uint16_t>(p - 1));
+}
+
+QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
+                          bool blnIgnoreAccents) {
+    QString s = blnWholeWords ? QLatin1Char(' ') + strText + QLatin1Char(' ') : strText;
+    if (!blnCaseSensitive)
+        s = LowerCaseFull(s);
+    if (blnIgnoreAccents)
+        s = ReplaceAccents(s);
+    return s;
+}
+
+QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
+                             bool blnIgnoreAccents) {
+    QString s = strText;
+    if (blnWholeWords) {
+        s.replace(QLatin1Char('-'), QLatin1Char(' '));
+        s.replace(QLatin1Char('_'), QLatin1Char(' '));
+        s.replace(QStringLiteral(", "), QStringLiteral(" "));
+    }
+    if (!blnCaseSensitive)
+        s = LowerCaseFull(s);
+    if (blnIgnoreAccents)
+        s = ReplaceAccents(s);
+    return s;
+}
+
+QString HexPairsToText(const QString& strHex) {
+    QString out;
+    out.reserve((strHex.size() + 1) / 2);
+    for (qsizetype i = 0; i < strHex.size(); i += 2) {
+        const int hi = hexDigit(strHex.at(i));
+        int value = hi;
+        if (i + 1 < strHex.size()) {
+            const int lo = hexDigit(strHex.at(i + 1));
+            value = (hi < 0 || lo < 0) ? -1 : hi * 16 + lo;
+        }
+        out.append(QChar(char16_t(value < 0 ? 0 : value)));
+    }
+    return out;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Text operations shared by every search, listing and copy. A text is UTF-16; a character is one
+// code unit; positions are 1-based. None of them fails: empty arguments give empty results.
+
+/// Applies the 29-row accent table; every other character is kept. "æ" and "œ" become two letters.
+QString ReplaceAccents(const QString& strText);
+
+/// 1-based position of the first occurrence of strFind in strText; 0 when absent or strFind is empty.
+int TextPos(const QString& strText, const QString& strFind);
+
+/// True exactly when TextPos(strText, strFind) > 0; an empty strFind is never contained.
+bool TextContains(const QString& strText, const QString& strFind);
+
+/// The first iCount characters (the whole text when shorter).
+QString LeftChars(const QString& strText, std::uint16_t iCount);
+
+/// Drops every character <= U+0020 from the start, then from the end.
+QString TrimText(const QString& strText);
+
+/// Lower case for all scripts, one code unit in and one out (the length never changes).
+QString LowerCaseFull(const QString& strText);
+
+/// Lowers "A" to "Z" only.
+QString LowerCaseAscii(const QString& strText);
+
+/// The text cut before its first "(", unless there is none or the text begins with it.
+QString RemoveBracketed(const QString& strText);
+
+/// The trimmed search text prepared for comparison under the three search options.
+QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
+                          bool blnIgnoreAccents);
+
+/// One entry's candidate text prepared for comparison under the same options.
+QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
+                             bool blnIgnoreAccents);
+
+/// The characters coded by the hexadecimal digit pairs of strHex (a lone last digit is read alone).
+/// A pair that is not hexadecimal gives U+0000; the content key is checked when the program is built.
+QString HexPairsToText(const QString& strHex);
