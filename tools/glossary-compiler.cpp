@@ -31,7 +31,7 @@ int usage() {
 void report(const QString& file, const std::vector<TermListIssue>& issues) {
     for (const TermListIssue& i : issues) {
         const QString line = i.line > 0 ? QStringLiteral("%1:%2: %3\n").arg(file).arg(i.line).arg(i.message)
-                                         : QStringLiteral("%1: %2\n").arg(file, i.message);
+                                        : QStringLiteral("%1: %2\n").arg(file, i.message);
         std::fputs(line.toUtf8().constData(), stderr);
     }
 }
@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
     }
 
     if (o.command == QLatin1String("check")) {
-        std::printf("%s: %zu pairs, %zu + %zu first-letter rows: no faults\n", qPrintable(name), built.dictA.size(),
-                    built.firstLettersA.size(), built.firstLettersB.size());
+        std::printf("%s: %zu pairs, %zu + %zu first-letter rows: no faults\n", qPrintable(name),
+                    built.dictA.size(), built.firstLettersA.size(), built.firstLettersB.size());
         return 0;
     }
 

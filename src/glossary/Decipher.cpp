@@ -77,8 +77,7 @@ QString DecryptThis(const QString& anEncryptedString, const QString& strContentK
 
     // Only complete groups of four characters are decoded; characters past them are ignored.
     // Characters outside the alphabet (and any beyond Latin-1) are skipped by the decoder.
-    const QByteArray encoded =
-        anEncryptedString.left(anEncryptedString.size() / 4 * 4).toLatin1();
+    const QByteArray encoded = anEncryptedString.left(anEncryptedString.size() / 4 * 4).toLatin1();
     std::string decoded;
     CryptoPP::StringSource(reinterpret_cast<const byte*>(encoded.constData()), encoded.size(), true,
                            new CryptoPP::Base64Decoder(new CryptoPP::StringSink(decoded)));
@@ -96,7 +95,8 @@ QString DecryptThis(const QString& anEncryptedString, const QString& strContentK
     return out;
 }
 
-QString EncryptThis(const QString& strText, const QString& strContentKey, const QString& strPassPhrasePrefix) {
+QString EncryptThis(const QString& strText, const QString& strContentKey,
+                    const QString& strPassPhrasePrefix) {
     if (strContentKey.isEmpty()) {
         QString out = strText;
         out.replace(kLineBreak, kLineBreakCode);

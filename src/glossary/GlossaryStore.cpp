@@ -36,4 +36,6 @@ QString GlossaryStore::DecryptThis(const QString& anEncryptedString) const {
     return ::DecryptThis(anEncryptedString, strContentKey, m_strPassPhrasePrefix);
 }
 
-void GlossaryStore::resetResultIDs() { ResultIDs.assign(static_cast<size_t>(iNumbOfEntries), 0); }
+void GlossaryStore::resetResultIDs() {
+    ResultIDs.assign(static_cast<size_t>(iNumbOfEntries), 0);
+}

@@ -4,9 +4,9 @@
 #include "glossary/GlossaryStore.h"
 #include "search/TextOps.h"
 
+#include <QList>
 #include <QStringDecoder>
 #include <QStringList>
-#include <QList>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -51,9 +51,13 @@ bool validKey(const QString& key) {
     return key.size() == 1 && (key.at(0).isDigit() || (key.at(0).isLetter() && key.at(0).isLower()));
 }
 
-QString collationKey(const QString& s) { return ReplaceAccents(LowerCaseFull(s)); }
+QString collationKey(const QString& s) {
+    return ReplaceAccents(LowerCaseFull(s));
+}
 
-QString describeTerm(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); }
+QString describeTerm(const QString& t) {
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
 
 struct Sorted {
     std::vector<const TermPair*> order;
@@ -97,7 +101,8 @@ public:
         flb = static_cast<qint32>(m_content.firstLettersB.size());
     }
 
-    void FillDictionaries(TDictionaryTable& DictA, TDictionaryTable& DictB, TNotesTable& NotesList) const override {
+    void FillDictionaries(TDictionaryTable& DictA, TDictionaryTable& DictB,
+                          TNotesTable& NotesList) const override {
         fill(DictA, m_content.dictA);
         fill(DictB, m_content.dictB);
         for (size_t i = 0; i < m_content.notes.size(); ++i)
@@ -175,7 +180,7 @@ ParsedTermList parseTermList(const QByteArray& utf8) {
         }
         const QStringList fields = text.split(QLatin1Char('\t'));
         if (!seenData && fields.value(0) == QLatin1String("id")) {
-            seenData = true;  // header line
+            seenData = true; // header line
             continue;
         }
         seenData = true;
@@ -191,8 +196,9 @@ ParsedTermList parseTermList(const QByteArray& utf8) {
         bool ok = false;
         const QString& idText = fields.at(0);
         p.id = idText.toInt(&ok);
-        const bool idDigitsOnly =
-            !idText.isEmpty() && std::all_of(idText.begin(), idText.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+        const bool idDigitsOnly = !idText.isEmpty() && std::all_of(idText.begin(), idText.end(), [](QChar c) {
+            return c.isDigit() && c.unicode() < 128;
+        });
         bool lineOk = true;
         auto fail = [&](const QString& message) {
             out.issues.push_back({lineNo, message});
@@ -201,11 +207,13 @@ ParsedTermList parseTermList(const QByteArray& utf8) {
         if (!ok || !idDigitsOnly)
             fail(QStringLiteral("the id %1 is not a whole number").arg(describeTerm(idText)));
 
-        const char* names[] = {"id", "language-A term", "language-B term", "note", "language-A key", "language-B key"};
+        const char* names[] = {"id",   "language-A term", "language-B term",
+                               "note", "language-A key",  "language-B key"};
         QString values[kMaxColumns];
         for (int c = 1; c < fields.size(); ++c) {
             if (!unescape(fields.at(c), values[c]))
-                fail(QStringLiteral("the %1 has an unknown escape (use \\n, \\t or \\\\)").arg(QLatin1String(names[c])));
+                fail(QStringLiteral("the %1 has an unknown escape (use \\n, \\t or \\\\)")
+                         .arg(QLatin1String(names[c])));
         }
         p.termA = values[1];
         p.termB = values[2];
@@ -221,7 +229,8 @@ ParsedTermList parseTermList(const QByteArray& utf8) {
             else if (hasBlankEdge(t))
                 fail(QStringLiteral("the %1 %2 begins or ends with a blank").arg(name, describeTerm(t)));
             else if (hasControl(t))
-                fail(QStringLiteral("the %1 %2 holds a control character or line break").arg(name, describeTerm(t)));
+                fail(QStringLiteral("the %1 %2 holds a control character or line break")
+                         .arg(name, describeTerm(t)));
         }
         for (int c = 4; c <= 5; ++c) {
             if (!values[c].isEmpty() && !validKey(values[c]))
@@ -243,11 +252,13 @@ BuiltContent buildContent(const std::vector<TermPair>& input, std::vector<TermLi
     std::set<std::pair<QString, QString>> seenPairs;
     for (TermPair& p : pairs) {
         if (p.id < 0 || p.id >= n)
-            issues.push_back({p.line, QStringLiteral("the id %1 is outside 0 to %2 (ids number the pairs from 0)")
-                                          .arg(p.id)
-                                          .arg(n - 1)});
+            issues.push_back(
+                {p.line, QStringLiteral("the id %1 is outside 0 to %2 (ids number the pairs from 0)")
+                             .arg(p.id)
+                             .arg(n - 1)});
         else if (auto [it, inserted] = idLine.emplace(p.id, p.line); !inserted)
-            issues.push_back({p.line, QStringLiteral("the id %1 is already used on line %2").arg(p.id).arg(it->second)});
+            issues.push_back(
+                {p.line, QStringLiteral("the id %1 is already used on line %2").arg(p.id).arg(it->second)});
         if (!seenPairs.emplace(p.termA, p.termB).second)
             issues.push_back({p.line, QStringLiteral("the pair %1 / %2 is listed twice")
                                           .arg(describeTerm(p.termA), describeTerm(p.termB))});
@@ -256,13 +267,15 @@ BuiltContent buildContent(const std::vector<TermPair>& input, std::vector<TermLi
         if (p.keyB.isEmpty())
             p.keyB = deriveKey(p.termB);
         if (p.keyA.isEmpty())
-            issues.push_back({p.line, QStringLiteral("no first-letter key can be derived from %1; give one in the "
-                                                     "language-A key column")
-                                          .arg(describeTerm(p.termA))});
+            issues.push_back(
+                {p.line, QStringLiteral("no first-letter key can be derived from %1; give one in the "
+                                        "language-A key column")
+                             .arg(describeTerm(p.termA))});
         if (p.keyB.isEmpty())
-            issues.push_back({p.line, QStringLiteral("no first-letter key can be derived from %1; give one in the "
-                                                     "language-B key column")
-                                          .arg(describeTerm(p.termB))});
+            issues.push_back(
+                {p.line, QStringLiteral("no first-letter key can be derived from %1; give one in the "
+                                        "language-B key column")
+                             .arg(describeTerm(p.termB))});
     }
     if (issues.size() != issuesBefore)
         return {};
@@ -271,13 +284,13 @@ BuiltContent buildContent(const std::vector<TermPair>& input, std::vector<TermLi
     out.notes.resize(static_cast<size_t>(n));
     const auto orderA = sortSide(pairs, true);
     const auto orderB = sortSide(pairs, false);
-    std::map<qint32, qint32> indexA, indexB;  // id -> index
+    std::map<qint32, qint32> indexA, indexB; // id -> index
     for (qint32 i = 0; i < n; ++i) {
         indexA[orderA[i]->id] = i;
         indexB[orderB[i]->id] = i;
     }
-    auto side = [&](const std::vector<const TermPair*>& order, bool sideA, std::vector<BuiltContent::Entry>& dict,
-                    std::vector<BuiltContent::Row>& rows) {
+    auto side = [&](const std::vector<const TermPair*>& order, bool sideA,
+                    std::vector<BuiltContent::Entry>& dict, std::vector<BuiltContent::Row>& rows) {
         for (qint32 i = 0; i < n; ++i) {
             const TermPair* p = order[i];
             BuiltContent::Entry e;
@@ -306,11 +319,13 @@ std::vector<TermListIssue> checkStore(const GlossaryStore& store) {
     std::vector<TermListIssue> issues;
     auto report = [&](const QString& message) { issues.push_back({0, message}); };
     const qint32 n = store.iNumbOfEntries;
-    if (store.DictA.size() != size_t(n) || store.DictB.size() != size_t(n) || store.NotesList.size() != size_t(n)) {
+    if (store.DictA.size() != size_t(n) || store.DictB.size() != size_t(n) ||
+        store.NotesList.size() != size_t(n)) {
         report(QStringLiteral("tables of unequal length"));
         return issues;
     }
-    if (store.FirstLettersA.size() != size_t(store.iNumbOfFLA) || store.FirstLettersB.size() != size_t(store.iNumbOfFLB)) {
+    if (store.FirstLettersA.size() != size_t(store.iNumbOfFLA) ||
+        store.FirstLettersB.size() != size_t(store.iNumbOfFLB)) {
         report(QStringLiteral("first-letter indexes of the wrong length"));
         return issues;
     }
@@ -330,17 +345,20 @@ std::vector<TermListIssue> checkStore(const GlossaryStore& store) {
             const TDictionaryEntry& e = s.dict[size_t(i)];
             const QString where = QStringLiteral("table %1, entry %2").arg(name).arg(i);
             if (e.ID() < 0 || e.ID() >= n || seenId[size_t(e.ID())])
-                report(where + QStringLiteral(": pair identifier %1 is out of range or repeated").arg(e.ID()));
+                report(where +
+                       QStringLiteral(": pair identifier %1 is out of range or repeated").arg(e.ID()));
             else
                 seenId[size_t(e.ID())] = true;
             if (e.LanguageB() < 0 || e.LanguageB() >= n || seenPair[size_t(e.LanguageB())]) {
-                report(where + QStringLiteral(": partner index %1 is out of range or repeated").arg(e.LanguageB()));
+                report(where +
+                       QStringLiteral(": partner index %1 is out of range or repeated").arg(e.LanguageB()));
                 continue;
             }
             seenPair[size_t(e.LanguageB())] = true;
             const TDictionaryEntry& p = s.other[size_t(e.LanguageB())];
             if (p.LanguageB() != i || p.ID() != e.ID())
-                report(where + QStringLiteral(": its partner does not point back or has another pair identifier"));
+                report(where +
+                       QStringLiteral(": its partner does not point back or has another pair identifier"));
             if (e.SortIndex().size() != 1)
                 report(where + QStringLiteral(": the first-letter key is not one character"));
             if (store.DecryptThis(e.LanguageA()).isEmpty())
@@ -356,24 +374,39 @@ std::vector<TermListIssue> checkStore(const GlossaryStore& store) {
                 const QString prev = store.DecryptThis(s.dict[size_t(i - 1)].LanguageA());
                 const QString cur = store.DecryptThis(e.LanguageA());
                 if (termLess(cur, prev))
-                    report(QStringLiteral("table %1, entry %2: \"%3\" stands after \"%4\" out of alphabetical order")
-                               .arg(name).arg(i).arg(cur, prev));
+                    report(QStringLiteral(
+                               "table %1, entry %2: \"%3\" stands after \"%4\" out of alphabetical order")
+                               .arg(name)
+                               .arg(i)
+                               .arg(cur, prev));
                 continue;
             }
             if (row >= s.index.size()) {
-                report(QStringLiteral("table %1: the run of \"%2\" at %3 has no index row").arg(name, e.SortIndex()).arg(i));
+                report(QStringLiteral("table %1: the run of \"%2\" at %3 has no index row")
+                           .arg(name, e.SortIndex())
+                           .arg(i));
                 continue;
             }
             const TFirstLetterPosition& r = s.index[row];
             if (r.Letter() != e.SortIndex() || r.IndexPosition() != i)
-                report(QStringLiteral("table %1: index row %2 (\"%3\", %4) does not match the run of \"%5\" at %6")
-                           .arg(name).arg(row).arg(r.Letter()).arg(r.IndexPosition()).arg(e.SortIndex()).arg(i));
+                report(QStringLiteral(
+                           "table %1: index row %2 (\"%3\", %4) does not match the run of \"%5\" at %6")
+                           .arg(name)
+                           .arg(row)
+                           .arg(r.Letter())
+                           .arg(r.IndexPosition())
+                           .arg(e.SortIndex())
+                           .arg(i));
             if (row > 0 && !keyLess(s.index[row - 1].Letter(), r.Letter()))
-                report(QStringLiteral("table %1: the run of \"%2\" is out of glossary order or broken").arg(name, r.Letter()));
+                report(QStringLiteral("table %1: the run of \"%2\" is out of glossary order or broken")
+                           .arg(name, r.Letter()));
             ++row;
         }
         if (row != s.index.size())
-            report(QStringLiteral("table %1: the index has %2 rows for %3 runs").arg(name).arg(s.index.size()).arg(row));
+            report(QStringLiteral("table %1: the index has %2 rows for %3 runs")
+                       .arg(name)
+                       .arg(s.index.size())
+                       .arg(row));
     }
     return issues;
 }

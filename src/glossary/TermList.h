@@ -11,13 +11,13 @@ class GlossaryStore;
 
 /// One pair of the term list, as a person writes it (display texts).
 struct TermPair {
-    qint32 id = 0;   ///< DEID: pair identifier and note index
-    QString termA;   ///< language-A term
-    QString termB;   ///< language-B term
-    QString note;    ///< may be empty
-    QString keyA;    ///< first-letter key of termA when given explicitly, else empty
-    QString keyB;    ///< the same for termB
-    int line = 0;    ///< line number in the source, 1-based
+    qint32 id = 0; ///< DEID: pair identifier and note index
+    QString termA; ///< language-A term
+    QString termB; ///< language-B term
+    QString note;  ///< may be empty
+    QString keyA;  ///< first-letter key of termA when given explicitly, else empty
+    QString keyB;  ///< the same for termB
+    int line = 0;  ///< line number in the source, 1-based
 };
 
 /// A fault found in a term list or in loaded content; line 0 when no single line is to blame.
@@ -49,7 +49,7 @@ bool termLess(const QString& a, const QString& b);
 struct BuiltContent {
     struct Entry {
         QString term;
-        qint32 pair = 0;  ///< index of the partner in the other table
+        qint32 pair = 0; ///< index of the partner in the other table
         QString key;
         qint32 id = 0;
     };
@@ -59,7 +59,7 @@ struct BuiltContent {
     };
     std::vector<Entry> dictA;
     std::vector<Entry> dictB;
-    std::vector<QString> notes;  ///< indexed by id
+    std::vector<QString> notes; ///< indexed by id
     std::vector<Row> firstLettersA;
     std::vector<Row> firstLettersB;
 };

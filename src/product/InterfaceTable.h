@@ -5,9 +5,9 @@
 /// One interface's texts: the same rows in both languages, used exactly as stored
 /// (leading and trailing spaces and line breaks are part of each value).
 struct InterfaceTable {
-    QString strOwnLangName;  ///< strLangAName_IntA in table A, strLangBName_IntB in table B
-    int iOwnLangNameWidth;   ///< iLangANameWidth_IntA / iLangBNameWidth_IntB
-    int iSearchButtonWidth;  ///< iSearchButtonWidth_IntA / iSearchButtonWidth_IntB
+    QString strOwnLangName; ///< strLangAName_IntA in table A, strLangBName_IntB in table B
+    int iOwnLangNameWidth;  ///< iLangANameWidth_IntA / iLangBNameWidth_IntB
+    int iSearchButtonWidth; ///< iSearchButtonWidth_IntA / iSearchButtonWidth_IntB
     QString strSearchButton;
     QString strSearchInGroup;
     QString strSearchOptionsGroup;

@@ -10,7 +10,7 @@
 /// changing fields of a copy. Field names are the product's own constant names.
 struct ProductConfig {
     // --- modGlobal ---
-    QString strContentKeyHex;  ///< content key as hex digit pairs; empty selects plain content
+    QString strContentKeyHex; ///< content key as hex digit pairs; empty selects plain content
     QString strLangBName_IntA;
     int iLangBNameWidth_IntA = 0;
     QString strLangAName_IntB;
@@ -23,7 +23,7 @@ struct ProductConfig {
     QString strProductTitle_IntB;
     QString strDescription_IntA;
     QString strDescription_IntB;
-    std::uint8_t iNumbOfLanguages = 2;  ///< 1 or 2
+    std::uint8_t iNumbOfLanguages = 2; ///< 1 or 2
     bool blnFreeware = true;
     bool blnShowNotes = false;
     QString strStartLetter;
@@ -37,7 +37,7 @@ struct ProductConfig {
     bool blnNotesSearchProgress = false;
 
     // --- frmMain ---
-    QString strPassPhrasePrefix;  ///< first piece of the content pass phrase
+    QString strPassPhrasePrefix; ///< first piece of the content pass phrase
     int iMaxSearchTextLength = 40;
     int iNotesEditWidth = 281;
     int iNotesPanelWidth = 298;
@@ -48,8 +48,8 @@ struct ProductConfig {
     QString strWildcard;
 
     // --- identity outside the block ---
-    QString strAppTitle;       ///< application title set before the window exists
-    QString strMakerWebAddress;  ///< opened by the maker's logo in the About panel
+    QString strAppTitle;        ///< application title set before the window exists
+    QString strMakerWebAddress; ///< opened by the maker's logo in the About panel
 
     // --- the two interface tables ---
     InterfaceTable intA;

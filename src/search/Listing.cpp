@@ -26,11 +26,13 @@ ResultRow makeRow(const GlossaryStore& store, DisplayOrder order, size_t k, int 
 
 } // namespace
 
-int progressStepSize(int n) { return static_cast<int>(std::nearbyint(n / 100.0)); }
+int progressStepSize(int n) {
+    return static_cast<int>(std::nearbyint(n / 100.0));
+}
 
-FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimmedText, const SearchOptions& options,
-                                DisplayOrder order, int numbOfLanguages, int maxResults,
-                                const std::function<void()>& onProgressStep) {
+FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimmedText,
+                                const SearchOptions& options, DisplayOrder order, int numbOfLanguages,
+                                int maxResults, const std::function<void()>& onProgressStep) {
     FullSearchResult result;
     const QString needle =
         PrepareSearchText(trimmedText, options.wholeWords, options.caseSensitive, options.ignoreAccents);
@@ -73,7 +75,8 @@ FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimm
     return result;
 }
 
-int GetFirstLetterIndexPos(const GlossaryStore& store, DisplayOrder order, const QString& strLetter, int iNumbOfFL) {
+int GetFirstLetterIndexPos(const GlossaryStore& store, DisplayOrder order, const QString& strLetter,
+                           int iNumbOfFL) {
     const TFirstLetterTable& index = order == DisplayOrder::AB ? store.FirstLettersA : store.FirstLettersB;
     const int rows = std::min<int>(iNumbOfFL, static_cast<int>(index.size()));
     for (int i = 0; i < rows; ++i) {
@@ -112,7 +115,8 @@ std::vector<ResultRow> AllRows(const GlossaryStore& store, DisplayOrder order, i
 int SearchCaptions(const std::vector<QString>& captions, const QString& findText, bool ignoreAccents) {
     const QString key = ignoreAccents ? ReplaceAccents(findText) : findText;
     for (size_t r = 0; r < captions.size(); ++r) {
-        const QString caption = ignoreAccents ? LowerCaseAscii(ReplaceAccents(captions[r])) : LowerCaseAscii(captions[r]);
+        const QString caption =
+            ignoreAccents ? LowerCaseAscii(ReplaceAccents(captions[r])) : LowerCaseAscii(captions[r]);
         if (caption.left(key.size()) == key)
             return static_cast<int>(r);
     }

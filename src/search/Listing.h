@@ -25,27 +25,28 @@ struct SearchOptions {
     bool ignoreAccents = false;
     bool inLangA = true;
     bool inLangB = true;
-    bool inNotes = false;  ///< notes are searched (configuration allows it and the box is ticked)
+    bool inNotes = false; ///< notes are searched (configuration allows it and the box is ticked)
 };
 
 struct FullSearchResult {
     std::vector<ResultRow> rows;
-    bool limitReached = false;  ///< the maxResults-th row was added and the walk stopped there
+    bool limitReached = false; ///< the maxResults-th row was added and the walk stopped there
 };
 
 /// Compares the trimmed search text with every entry of the display order's table under the options
 /// and returns the matching rows in table order, at most maxResults. onProgressStep, when given, runs
 /// once per step of round(n / 100) entries (halves to even), for a progress bar.
-FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimmedText, const SearchOptions& options,
-                                DisplayOrder order, int numbOfLanguages, int maxResults,
-                                const std::function<void()>& onProgressStep = {});
+FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimmedText,
+                                const SearchOptions& options, DisplayOrder order, int numbOfLanguages,
+                                int maxResults, const std::function<void()>& onProgressStep = {});
 
 /// The progress step of a search over n entries: n / 100 rounded to the nearest, halves to even.
 int progressStepSize(int n);
 
 /// Index position of the first row of the display order's first-letter index whose key equals
 /// strLetter, looking at rows 0 to iNumbOfFL - 1; -1 when none does.
-int GetFirstLetterIndexPos(const GlossaryStore& store, DisplayOrder order, const QString& strLetter, int iNumbOfFL);
+int GetFirstLetterIndexPos(const GlossaryStore& store, DisplayOrder order, const QString& strLetter,
+                           int iNumbOfFL);
 
 /// The letter text that browsing takes from the search box: folded when accents are ignored, then
 /// "A" to "Z" lowered, then trimmed.

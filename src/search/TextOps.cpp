@@ -5,40 +5,72 @@ namespace {
 // Replacement for one code unit, or nullptr when the accent table has no row for it.
 const char16_t* accentReplacement(char16_t c) {
     switch (c) {
-    case u'\u00C5': return u"A"; // Å
-    case u'\u00C0': return u"A"; // À
-    case u'\u00E5': return u"a"; // å
-    case u'\u00E2': return u"a"; // â
-    case u'\u00E1': return u"a"; // á
-    case u'\u00E0': return u"a"; // à
-    case u'\u00E3': return u"a"; // ã
-    case u'\u00E7': return u"c"; // ç
-    case u'\u00C9': return u"E"; // É
-    case u'\u00C8': return u"E"; // È
-    case u'\u00E8': return u"e"; // è
-    case u'\u00E9': return u"e"; // é
-    case u'\u00EA': return u"e"; // ê
-    case u'\u00EB': return u"e"; // ë
-    case u'\u00CE': return u"I"; // Î
-    case u'\u00EE': return u"i"; // î
-    case u'\u00EC': return u"i"; // ì
-    case u'\u00ED': return u"i"; // í
-    case u'\u00EF': return u"i"; // ï
-    case u'\u00F1': return u"n"; // ñ
-    case u'\u00F4': return u"o"; // ô
-    case u'\u00F3': return u"o"; // ó
-    case u'\u00F6': return u"o"; // ö
-    case u'\u00D9': return u"U"; // Ù
-    case u'\u00F9': return u"u"; // ù
-    case u'\u00FB': return u"u"; // û
-    case u'\u00E6': return u"ae"; // æ
-    case u'\u0153': return u"oe"; // œ
-    case u'\u0161': return u"s"; // š
-    default: return nullptr;
+    case u'\u00C5':
+        return u"A"; // Å
+    case u'\u00C0':
+        return u"A"; // À
+    case u'\u00E5':
+        return u"a"; // å
+    case u'\u00E2':
+        return u"a"; // â
+    case u'\u00E1':
+        return u"a"; // á
+    case u'\u00E0':
+        return u"a"; // à
+    case u'\u00E3':
+        return u"a"; // ã
+    case u'\u00E7':
+        return u"c"; // ç
+    case u'\u00C9':
+        return u"E"; // É
+    case u'\u00C8':
+        return u"E"; // È
+    case u'\u00E8':
+        return u"e"; // è
+    case u'\u00E9':
+        return u"e"; // é
+    case u'\u00EA':
+        return u"e"; // ê
+    case u'\u00EB':
+        return u"e"; // ë
+    case u'\u00CE':
+        return u"I"; // Î
+    case u'\u00EE':
+        return u"i"; // î
+    case u'\u00EC':
+        return u"i"; // ì
+    case u'\u00ED':
+        return u"i"; // í
+    case u'\u00EF':
+        return u"i"; // ï
+    case u'\u00F1':
+        return u"n"; // ñ
+    case u'\u00F4':
+        return u"o"; // ô
+    case u'\u00F3':
+        return u"o"; // ó
+    case u'\u00F6':
+        return u"o"; // ö
+    case u'\u00D9':
+        return u"U"; // Ù
+    case u'\u00F9':
+        return u"u"; // ù
+    case u'\u00FB':
+        return u"u"; // û
+    case u'\u00E6':
+        return u"ae"; // æ
+    case u'\u0153':
+        return u"oe"; // œ
+    case u'\u0161':
+        return u"s"; // š
+    default:
+        return nullptr;
     }
 }
 
-bool isBlank(QChar c) { return c.unicode() <= 0x20; }
+bool isBlank(QChar c) {
+    return c.unicode() <= 0x20;
+}
 
 int hexDigit(QChar c) {
     const char16_t u = c.unicode();
@@ -80,9 +112,13 @@ int TextPos(const QString& strText, const QString& strFind) {
     return static_cast<int>(strText.indexOf(strFind, 0, Qt::CaseSensitive)) + 1;
 }
 
-bool TextContains(const QString& strText, const QString& strFind) { return TextPos(strText, strFind) > 0; }
+bool TextContains(const QString& strText, const QString& strFind) {
+    return TextPos(strText, strFind) > 0;
+}
 
-QString LeftChars(const QString& strText, std::uint16_t iCount) { return strText.left(iCount); }
+QString LeftChars(const QString& strText, std::uint16_t iCount) {
+    return strText.left(iCount);
+}
 
 QString TrimText(const QString& strText) {
     qsizetype start = 0;
@@ -95,11 +131,12 @@ QString TrimText(const QString& strText) {
 }
 
 QString LowerCaseFull(const QString& strText) {
-    // QChar::toLower is the simple (one-to-one) Unicode mapping, so U+0130 gives "i" and the
-    // length is kept. Surrogate halves map to themselves.
+    // QChar::toLower is the simple (one-to-one) Unicode mapping, so the length is kept; surrogate
+    // halves map to themselves. It leaves U+0130, whose only lower case is two characters long,
+    // unchanged: that capital I with dot is lowered to a plain "i" here.
     QString out = strText;
     for (QChar& c : out)
-        c = c.toLower();
+        c = c.unicode() == 0x0130 ? QChar(u'i') : c.toLower();
     return out;
 }
 

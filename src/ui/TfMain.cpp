@@ -18,7 +18,8 @@ TfMain::TfMain(const ProductConfig& config, const ContentModule& content, QWidge
     lvResults->setRootIsDecorated(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvResults);
-    for (const ResultRow& r : FirstLetterRows(m_store, DisplayOrder::AB, m_config.strStartLetter, m_config.iNumbOfLanguages))
+    for (const ResultRow& r :
+         FirstLetterRows(m_store, DisplayOrder::AB, m_config.strStartLetter, m_config.iNumbOfLanguages))
         lvResults->addTopLevelItem(new QTreeWidgetItem(QStringList{r.caption, r.subItem}));
     lvResults->setColumnWidth(0, 245);
     resize(517, 411);

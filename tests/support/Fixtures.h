@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 /// One pair of a fixture glossary; the pair identifier is its position in the list.
@@ -12,7 +13,7 @@ struct FixturePair {
     QString termA;
     QString termB;
     QString note = {};
-    QString keyA = {};  ///< explicit first-letter key, else derived
+    QString keyA = {}; ///< explicit first-letter key, else derived
     QString keyB = {};
 };
 
@@ -29,3 +30,13 @@ std::unique_ptr<ContentModule> fixtureContent(const std::vector<FixturePair>& pa
 
 /// A small bilingual glossary with a digit key, accented keys, capitals, brackets and hyphens.
 const std::vector<FixturePair>& smallGlossary();
+
+/// A parameterised test's case name from a table row's name: every character that is not a letter
+/// or digit becomes "_".
+template <typename Info> std::string caseName(const Info& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')))
+            ch = '_';
+    return n;
+}

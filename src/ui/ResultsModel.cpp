@@ -1,0 +1,46 @@
+#include "ui/ResultsModel.h"
+
+ResultsModel::ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ResultsModel::rowCount(const QModelIndex& parent) const {
+    // Rows without columns are not shown: a view sees them only once the columns exist.
+    return parent.isValid() || m_columns == 0 ? 0 : rows();
+}
+
+int ResultsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant ResultsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows() || index.column() >= m_columns)
+        return {};
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
+        return {};
+    const ResultRow& r = m_rows[size_t(index.row())];
+    return index.column() == 0 ? r.caption : r.subItem;
+}
+
+void ResultsModel::clear() {
+    beginResetModel();
+    m_rows.clear();
+    m_columns = 0;
+    endResetModel();
+}
+
+void ResultsModel::appendRows(std::vector<ResultRow> rows) {
+    if (rows.empty())
+        return;
+    beginResetModel();
+    if (m_rows.empty())
+        m_rows = std::move(rows);
+    else
+        m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()),
+                      std::make_move_iterator(rows.end()));
+    endResetModel();
+}
+
+void ResultsModel::setColumns(int count) {
+    beginResetModel();
+    m_columns = count;
+    endResetModel();
+}

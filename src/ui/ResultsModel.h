@@ -1,0 +1,33 @@
+#pragma once
+
+#include "search/Listing.h"
+
+#include <QAbstractTableModel>
+#include <vector>
+
+/// The rows of the result list. Rows and columns are set apart: a listing empties both, adds its rows,
+/// then adds the columns, and only then are the rows shown.
+class ResultsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ResultsModel(QObject* parent);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    /// Removes every row and every column.
+    void clear();
+    /// Appends rows in one batch; they are kept in the order given.
+    void appendRows(std::vector<ResultRow> rows);
+    /// Gives the list its columns: 1 (terms) or 2 (terms and translations).
+    void setColumns(int count);
+
+    /// Number of rows, whether columns exist or not.
+    int rows() const { return static_cast<int>(m_rows.size()); }
+    const ResultRow& row(int r) const { return m_rows[size_t(r)]; }
+
+private:
+    std::vector<ResultRow> m_rows;
+    int m_columns = 0;
+};

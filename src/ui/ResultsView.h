@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPoint>
+#include <QTreeView>
+
+/// The result list: a flat, header-less list of whole rows, one selected at most, no horizontal bar.
+/// It reports pointer moves and button presses after its own handling of the press (which selects the
+/// row under the pointer).
+class ResultsView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit ResultsView(QWidget* parent);
+
+    /// Index of the selected row, -1 when none is selected.
+    int itemIndex() const;
+    /// Selects row r alone and scrolls it into view.
+    void selectRow(int r);
+
+Q_SIGNALS:
+    /// x is in the list's client coordinates.
+    void mouseMoved(int x, Qt::MouseButtons buttons);
+    void mouseDown(Qt::MouseButton button, QPoint globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};

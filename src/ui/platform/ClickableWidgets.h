@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QString>
+
+class QSvgRenderer;
+
+/// A label that reports a click of the left button and every pointer move over it.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+/// A picture drawn from an SVG resource at the widget's size, so it stays crisp at any screen scale.
+/// Reports a click of the left button and every pointer move over it.
+class SvgImage : public QWidget {
+    Q_OBJECT
+public:
+    SvgImage(const QString& resource, QWidget* parent);
+
+Q_SIGNALS:
+    void clicked();
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QSvgRenderer* m_renderer;
+};
+
+/// A framed panel that reports clicks on its own background and pointer moves over it.
+class ClickPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit ClickPanel(QWidget* parent);
+
+Q_SIGNALS:
+    void clicked();
+    void mouseMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};

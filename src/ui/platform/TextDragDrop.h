@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+/// A source of plain Unicode text for drag and drop that offers the copy action only. It holds a text
+/// only while one of its drags is running.
+class TextDragSource : public QObject {
+    Q_OBJECT
+public:
+    explicit TextDragSource(QObject* parent);
+
+    /// The text of the running drag; empty when no drag runs.
+    const QString& text() const { return m_text; }
+
+    /// Runs a whole drag of `text` from `source` and returns when it was dropped or cancelled. The held
+    /// text is empty again afterwards, whatever the outcome.
+    void execute(QWidget* source, const QString& text);
+
+private:
+    QString m_text;
+};
+
+/// Makes a widget accept dropped plain text with the copy or the link action. The widget's own drop
+/// handling is replaced: a drop only stores the text and raises dropped().
+class TextDropTarget : public QObject {
+    Q_OBJECT
+public:
+    TextDropTarget(QWidget* target, QObject* parent);
+
+    /// The text of the last drop.
+    const QString& text() const { return m_text; }
+
+Q_SIGNALS:
+    void dropped();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString m_text;
+};
