@@ -2,7 +2,11 @@
 """Chooses the glossary's pairs from a pool of authored pairs so that both languages' first-letter runs
 have exactly the lengths the product's first-letter indexes give, and writes the term list.
 
-    tools/select-terms.py POOL.tsv [POOL.tsv ...] > data/glossary.tsv
+    tools/select-terms.py [--keep LIST.tsv] [--exclude PAIRS.tsv] POOL.tsv [POOL.tsv ...] > data/glossary.tsv
+
+--keep: a term list (data/glossary.tsv format) or pool file whose pairs are chosen whenever the counts
+allow, so that a reviewed list changes only where a pair must be replaced. --exclude: pairs (French<TAB>
+Italian, further columns ignored) that are never chosen.
 
 Each pool line is "French<TAB>Italian". The choice is a minimum-cost flow:
 source -> French key -> French text -> Italian text -> Italian key -> sink, with the run lengths as
@@ -115,23 +119,43 @@ class MinCostFlow:
             cost += dist[t]
 
 
-def main(paths):
+def read_pairs(path):
+    """Pairs of a pool file (two columns) or of a term list (id, French, Italian, ...)."""
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#") or line.startswith("id\t"):
+                continue
+            cols = line.split("\t")
+            if cols[0].isdigit() and len(cols) >= 3:
+                cols = cols[1:3]
+            if len(cols) < 2:
+                sys.exit(f"{path}:{n}: expected tab-separated French and Italian terms")
+            yield tuple(unicodedata.normalize("NFC", c.strip()) for c in cols[:2])
+
+
+def main(argv):
+    keep, exclude, paths = set(), set(), []
+    while argv:
+        a = argv.pop(0)
+        if a == "--keep":
+            keep.update(read_pairs(argv.pop(0)))
+        elif a == "--exclude":
+            exclude.update(read_pairs(argv.pop(0)))
+        else:
+            paths.append(a)
     pairs = []
-    seen = set()
+    seen = set(exclude)
+    for fr, it in sorted(keep):
+        if (fr, it) not in seen:
+            seen.add((fr, it))
+            pairs.append((fr, it))
     for path in paths:
-        with open(path, encoding="utf-8") as f:
-            for n, line in enumerate(f, 1):
-                line = line.rstrip("\n")
-                if not line.strip():
-                    continue
-                cols = line.split("\t")
-                if len(cols) != 2:
-                    sys.exit(f"{path}:{n}: expected two tab-separated columns")
-                fr, it = (unicodedata.normalize("NFC", c.strip()) for c in cols)
-                if (fr, it) in seen:
-                    continue
-                seen.add((fr, it))
-                pairs.append((fr, it))
+        for fr, it in read_pairs(path):
+            if (fr, it) in seen:
+                continue
+            seen.add((fr, it))
+            pairs.append((fr, it))
 
     flow = MinCostFlow()
     for k, n in TARGET_A.items():
@@ -149,18 +173,19 @@ def main(paths):
         if it not in texts_b:
             texts_b.add(it)
             flow.add(("TB", it), ("KB", kb), 1, 0)
-        # Short terms are preferred: the list is meant for quick look-ups.
-        flow.add(("TA", fr), ("TB", it), 1, len(fr) + len(it))
+        # Short terms are preferred: the list is meant for quick look-ups. Kept pairs come first.
+        cost = len(fr) + len(it) + (0 if (fr, it) in keep else 1000)
+        flow.add(("TA", fr), ("TB", it), 1, cost)
     got, _ = flow.run("S", "T")
     total = sum(TARGET_A.values())
-    if got != total:
+    if got != total:  # noqa
         report_shortfall(flow)
         sys.exit(f"only {got} of {total} pairs can be chosen from the pool")
 
     chosen = []
     for fr in texts_a:
         for v, cap, cost, _ in flow.graph[("TA", fr)]:
-            if isinstance(v, tuple) and v[0] == "TB" and cap == 0 and cost > 0:
+            if isinstance(v, tuple) and v[0] == "TB" and cap == 0 and cost > 0:  # a used forward arc
                 chosen.append((fr, v[1]))
 
     order_a = sorted(chosen, key=lambda p: (key_order(key_a(p[0])), term_order(p[0]), utf16_key(p[0])))

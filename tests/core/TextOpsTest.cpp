@@ -85,8 +85,9 @@ TEST(LowerCase, FullKeepsOneCodeUnitPerCodeUnit) {
     // Latin-1 and Latin Extended-A capitals are all lowered.
     for (char16_t c = 0x00C0; c <= 0x017F; ++c) {
         const QChar ch(c);
-        if (ch.isUpper())
+        if (ch.isUpper()) {
             EXPECT_NE(LowerCaseFull(QString(ch)), QString(ch)) << "U+" << std::hex << int(c);
+        }
     }
     const QString surrogates = u"\U0001F600"_s;
     EXPECT_EQ(LowerCaseFull(surrogates), surrogates);

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Cross-checks a term list against Debian's French-Italian FreeDict dictionary (dict-freedict-fra-ita):
+for each pair whose French term is a headword there, reports whether the Italian term is among its
+translations. The dictionary only checks; it is never a source of terms.
+
+    tools/cross-check.py data/glossary.tsv [--disagreements FILE]
+"""
+import argparse
+import gzip
+import sys
+
+DICT = "/usr/share/dictd/freedict-fra-ita"
+B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+
+
+def b64num(s):
+    n = 0
+    for c in s:
+        n = n * 64 + B64.index(c)
+    return n
+
+
+def norm(s):
+    s = s.replace("'", "").replace("’", "").strip().lower()
+    # Numbered senses ("1. acquisto") count as their text.
+    head, dot, rest = s.partition(". ")
+    return rest if dot and head.isdigit() else s
+
+
+def load_dictionary():
+    data = gzip.open(DICT + ".dict.dz").read()
+    entries = {}
+    with open(DICT + ".index", encoding="utf-8") as f:
+        for line in f:
+            head, off, length = line.rstrip("\n").split("\t")
+            if head.startswith("00database"):
+                continue
+            text = data[b64num(off):b64num(off) + b64num(length)].decode("utf-8", "replace")
+            items = set()
+            for body_line in text.split("\n")[1:]:
+                for item in body_line.split(","):
+                    items.add(norm(item))
+            entries.setdefault(norm(head), set()).update(items)
+    return entries
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("termlist")
+    ap.add_argument("--disagreements", help="write the pairs whose translation differs to this file")
+    args = ap.parse_args()
+    entries = load_dictionary()
+    found = agree = 0
+    differ = []
+    with open(args.termlist, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or line.startswith("id\t") or not line.strip():
+                continue
+            cols = line.rstrip("\n").split("\t")
+            pid, fr, it = cols[0], cols[1], cols[2]
+            items = entries.get(norm(fr))
+            if items is None:
+                continue
+            found += 1
+            if norm(it) in items:
+                agree += 1
+            else:
+                shown = sorted(i for i in items if 0 < len(i) <= 40)[:8]
+                differ.append(f"{pid}\t{fr}\t{it}\t{'; '.join(shown)}")
+    print(f"pairs whose French term is a headword: {found}; the Italian term agrees: {agree}; "
+          f"differs: {len(differ)}")
+    if args.disagreements:
+        with open(args.disagreements, "w", encoding="utf-8") as out:
+            out.write("\n".join(differ) + "\n")
+
+
+if __name__ == "__main__":
+    main()
