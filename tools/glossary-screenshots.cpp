@@ -1,0 +1,66 @@
+// Renders the main window for the documentation: after start-up in each interface, and with the About
+// panel open. Usage: glossary-screenshots <output folder>. Runs on any platform, offscreen included.
+
+#include "glossary/ContentModule.h"
+#include "product/ProductConfig.h"
+#include "ui/AboutPanel.h"
+#include "ui/TfMain.h"
+#include "ui/platform/SkinControls.h"
+#include "ui/platform/Skin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTextStream>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& window, const QDir& dir, const QString& name) {
+    QCoreApplication::processEvents();
+    const QPixmap shot = window.grab();
+    const QString path = dir.filePath(name);
+    if (!shot.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    skin::applyApplicationSkin(app);
+    const ProductConfig config = thisProduct();
+    QApplication::setApplicationDisplayName(config.strAppTitle);
+    TfMain fMain(config, productContent());
+    fMain.show();
+    if (!QTest::qWaitForWindowExposed(&fMain))
+        return 1;
+    QTest::qWait(50);
+    // The start-up About panel is closed as a click would close it.
+    if (fMain.pAbout->isVisible())
+        fMain.CloseAboutPanel();
+
+    std::printf("font %s %d %d\n", qPrintable(fMain.rbDisplayOrder1->fontInfo().family()), fMain.rbDisplayOrder1->fontInfo().pixelSize(), fMain.rbDisplayOrder1->fontMetrics().horizontalAdvance(fMain.rbDisplayOrder1->text()));
+    bool ok = save(fMain, dir, QStringLiteral("window-fr.png"));
+    fMain.rbIntLang2->click();
+    ok = save(fMain, dir, QStringLiteral("window-it.png")) && ok;
+    fMain.rbIntLang1->click();
+    fMain.imgInfoClick();
+    ok = save(fMain, dir, QStringLiteral("about.png")) && ok;
+    return ok ? 0 : 1;
+}
