@@ -17,19 +17,24 @@ using CryptoPP::byte;
 const QString kLineBreakCode = QStringLiteral("#13#10");
 const QString kLineBreak = QStringLiteral("\r\n");
 
+/// The UTF-16LE bytes of a text: two a code unit, low byte first, no terminator or byte-order mark.
+CryptoPP::SecByteBlock utf16le(const QString& text) {
+    CryptoPP::SecByteBlock bytes(static_cast<size_t>(text.size()) * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        bytes[2 * i] = static_cast<byte>(u & 0xFF);
+        bytes[2 * i + 1] = static_cast<byte>(u >> 8);
+    }
+    return bytes;
+}
+
 /// The keyed cipher and initial vector of one call. The pass phrase, its digest and the vector are
 /// overwritten with 0xFF bytes as soon as they are no longer needed; the cipher's key schedule is
 /// zeroed by its own secure storage when the object goes.
 class CallCipher {
 public:
     CallCipher(const QString& strContentKey, const QString& strPassPhrasePrefix) {
-        const QString phrase = strPassPhrasePrefix + strContentKey;
-        CryptoPP::SecByteBlock bytes(static_cast<size_t>(phrase.size()) * 2);
-        for (qsizetype i = 0; i < phrase.size(); ++i) {
-            const char16_t u = phrase.at(i).unicode();
-            bytes[2 * i] = static_cast<byte>(u & 0xFF);
-            bytes[2 * i + 1] = static_cast<byte>(u >> 8);
-        }
+        CryptoPP::SecByteBlock bytes = utf16le(strPassPhrasePrefix + strContentKey);
         CryptoPP::SecByteBlock digest(CryptoPP::SHA1::DIGESTSIZE);
         CryptoPP::SHA1().CalculateDigest(digest, bytes, bytes.size());
         wipe(bytes);
@@ -104,12 +109,7 @@ QString EncryptThis(const QString& strText, const QString& strContentKey,
     }
 
     CallCipher cipher(strContentKey, strPassPhrasePrefix);
-    CryptoPP::SecByteBlock bytes(static_cast<size_t>(strText.size()) * 2);
-    for (qsizetype i = 0; i < strText.size(); ++i) {
-        const char16_t u = strText.at(i).unicode();
-        bytes[2 * i] = static_cast<byte>(u & 0xFF);
-        bytes[2 * i + 1] = static_cast<byte>(u >> 8);
-    }
+    CryptoPP::SecByteBlock bytes = utf16le(strText);
     cipher.encipher(bytes.data(), bytes.size());
 
     std::string encoded;
