@@ -131,6 +131,13 @@ TEST(DecryptThis, CipherModeAgreesWithTheReference) {
     }
 }
 
+TEST(DecryptThis, KnownAnswer) {
+    // Fixed vector: any change of key derivation, initial vector, mode or byte order breaks it.
+    const QString stored = u"1/0Uijs3hVr3hpcT/uXcdmirnn2OJsew/gf5SxsDEg5/KZQO"_s;
+    EXPECT_EQ(DecryptThis(stored, kKey, kPrefix), u"chiffre d'affaires"_s);
+    EXPECT_EQ(EncryptThis(u"chiffre d'affaires"_s, kKey, kPrefix), stored);
+}
+
 TEST(DecryptThis, EveryTextStartsFromTheSameVector) {
     // Two texts with the same beginning encipher to the same beginning: no state runs between calls.
     const QString a = EncryptThis(u"bon de commande"_s, kKey, kPrefix);
