@@ -40,6 +40,7 @@ test-asan: deps
 
 bench: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/glossary-bench
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/glossary-window-bench
 
 check-content: build
 	@$(BUILD_DIR)/glossary-compiler check data/glossary.tsv

@@ -32,7 +32,8 @@ const std::vector<QString>& plainTexts() {
 
 void BM_DecryptThis_12Units(benchmark::State& state) {
     const ProductConfig config = thisProduct();
-    const QString stored = EncryptThis(QStringLiteral("marchandises"), store().strContentKey, config.strPassPhrasePrefix);
+    const QString stored =
+        EncryptThis(QStringLiteral("marchandises"), store().strContentKey, config.strPassPhrasePrefix);
     for (auto _ : state)
         benchmark::DoNotOptimize(store().DecryptThis(stored));
 }
@@ -61,7 +62,8 @@ void BM_FullSearchRows(benchmark::State& state) {
     options.ignoreAccents = true;
     options.wholeWords = state.range(0) != 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(FullSearchRows(store(), QStringLiteral("commerce"), options, DisplayOrder::AB, 2, 2000));
+        benchmark::DoNotOptimize(
+            FullSearchRows(store(), QStringLiteral("commerce"), options, DisplayOrder::AB, 2, 2000));
 }
 BENCHMARK(BM_FullSearchRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,14 +1,16 @@
 #include "glossary/ContentModule.h"
 #include "product/ProductConfig.h"
 #include "ui/TfMain.h"
+#include "ui/platform/Skin.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    skin::applyApplicationSkin(app);
     const ProductConfig config = thisProduct();
     QApplication::setApplicationDisplayName(config.strAppTitle);
     TfMain fMain(config, productContent());
     fMain.show();
-    return app.exec();
+    return QApplication::exec();
 }

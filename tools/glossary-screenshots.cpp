@@ -5,8 +5,8 @@
 #include "product/ProductConfig.h"
 #include "ui/AboutPanel.h"
 #include "ui/TfMain.h"
-#include "ui/platform/SkinControls.h"
 #include "ui/platform/Skin.h"
+#include "ui/platform/SkinControls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,7 +55,6 @@ int main(int argc, char** argv) {
     if (fMain.pAbout->isVisible())
         fMain.CloseAboutPanel();
 
-    std::printf("font %s %d %d\n", qPrintable(fMain.rbDisplayOrder1->fontInfo().family()), fMain.rbDisplayOrder1->fontInfo().pixelSize(), fMain.rbDisplayOrder1->fontMetrics().horizontalAdvance(fMain.rbDisplayOrder1->text()));
     bool ok = save(fMain, dir, QStringLiteral("window-fr.png"));
     fMain.rbIntLang2->click();
     ok = save(fMain, dir, QStringLiteral("window-it.png")) && ok;

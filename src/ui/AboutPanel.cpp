@@ -56,6 +56,8 @@ AboutPanel::AboutPanel(QWidget* parent)
     memAboutExtraInfo->setReadOnly(true);
     memAboutExtraInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memAboutExtraInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memAboutExtraInfo->setAccessibleName(QStringLiteral("memAboutExtraInfo"));
     scrAbout->setObjectName(QStringLiteral("scrAbout"));
+    scrAbout->setAccessibleName(QStringLiteral("scrAbout"));
     hide();
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,6 +20,7 @@ NotesPanel::NotesPanel(QWidget* parent)
     setObjectName(QStringLiteral("pNotes"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     caption->setObjectName(QStringLiteral("pNotesCaption"));
+    caption->setAccessibleName(QStringLiteral("pNotesCaption"));
     caption->setAutoFillBackground(true);
     caption->setBackgroundRole(QPalette::Mid);
 
@@ -40,7 +42,18 @@ NotesPanel::NotesPanel(QWidget* parent)
     connect(inner, &QScrollBar::rangeChanged, scrNotes, &QScrollBar::setRange);
     connect(inner, &QScrollBar::valueChanged, scrNotes, &QScrollBar::setValue);
     connect(scrNotes, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+
+    // The box and its bar sit below the caption bar; the window sets their widths.
+    caption->setGeometry(0, 0, 312, kCaptionHeight);
+    caption->setIndent(6);
+    reNotes->setGeometry(3, kCaptionHeight + 2, 281, 370 - kCaptionHeight - 5);
+    scrNotes->setGeometry(285, kCaptionHeight, 19, 370 - kCaptionHeight - 1);
     hide();
+}
+
+void NotesPanel::resizeEvent(QResizeEvent* event) {
+    caption->resize(width(), kCaptionHeight);
+    QFrame::resizeEvent(event);
 }
 
 int headingPointSize(int headingLength) {

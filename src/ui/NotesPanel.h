@@ -20,6 +20,9 @@ public:
     QLabel* caption;
     QTextEdit* reNotes;
     QScrollBar* scrNotes;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 /// Point size of a note's heading by its length: 11 up to 35 characters, 10 up to 40, 8 above.

@@ -46,7 +46,7 @@ void ResultsView::mousePressEvent(QMouseEvent* event) {
 }
 
 void ResultsView::mouseMoveEvent(QMouseEvent* event) {
-    Q_EMIT mouseMoved(event->position().toPoint().x(), event->buttons());
+    Q_EMIT mouseMoved(event->position().toPoint(), event->buttons());
     // The list's own drag selection would move the selection while a row is dragged out.
     if (event->buttons() == Qt::NoButton)
         QTreeView::mouseMoveEvent(event);

@@ -17,8 +17,8 @@ public:
     void selectRow(int r);
 
 Q_SIGNALS:
-    /// x is in the list's client coordinates.
-    void mouseMoved(int x, Qt::MouseButtons buttons);
+    /// pos is in the list's client coordinates.
+    void mouseMoved(QPoint pos, Qt::MouseButtons buttons);
     void mouseDown(Qt::MouseButton button, QPoint globalPos);
 
 protected:

@@ -19,16 +19,16 @@ struct Row {
     qint32 position;
 };
 
-const Row kFirstLettersA[] = {{u"4", 0},     {u"a", 1},     {u"b", 123},   {u"c", 189},   {u"d", 343},
-                              {u"e", 407},   {u"ê", 487},   {u"f", 492},   {u"g", 563},   {u"h", 620},
-                              {u"i", 659},   {u"j", 677},   {u"k", 688},   {u"l", 691},   {u"m", 721},
-                              {u"n", 795},   {u"o", 846},   {u"œ", 864},   {u"p", 865},   {u"q", 1023},
-                              {u"r", 1028},  {u"s", 1111},  {u"t", 1238},  {u"u", 1299},  {u"v", 1305},
-                              {u"z", 1344}};
-const Row kFirstLettersB[] = {{u"a", 0},    {u"b", 145},  {u"c", 207},  {u"d", 337},  {u"e", 377},  {u"f", 408},
-                              {u"g", 491},  {u"h", 546},  {u"i", 548},  {u"j", 589},  {u"k", 591},  {u"l", 593},
-                              {u"m", 626},  {u"n", 705},  {u"o", 754},  {u"p", 780},  {u"q", 939},  {u"r", 948},
-                              {u"s", 1026}, {u"t", 1226}, {u"u", 1287}, {u"v", 1296}, {u"z", 1336}};
+const Row kFirstLettersA[] = {
+    {u"4", 0},    {u"a", 1},    {u"b", 123},  {u"c", 189},  {u"d", 343}, {u"e", 407},  {u"ê", 487},
+    {u"f", 492},  {u"g", 563},  {u"h", 620},  {u"i", 659},  {u"j", 677}, {u"k", 688},  {u"l", 691},
+    {u"m", 721},  {u"n", 795},  {u"o", 846},  {u"œ", 864},  {u"p", 865}, {u"q", 1023}, {u"r", 1028},
+    {u"s", 1111}, {u"t", 1238}, {u"u", 1299}, {u"v", 1305}, {u"z", 1344}};
+const Row kFirstLettersB[] = {{u"a", 0},    {u"b", 145},  {u"c", 207}, {u"d", 337},  {u"e", 377},
+                              {u"f", 408},  {u"g", 491},  {u"h", 546}, {u"i", 548},  {u"j", 589},
+                              {u"k", 591},  {u"l", 593},  {u"m", 626}, {u"n", 705},  {u"o", 754},
+                              {u"p", 780},  {u"q", 939},  {u"r", 948}, {u"s", 1026}, {u"t", 1226},
+                              {u"u", 1287}, {u"v", 1296}, {u"z", 1336}};
 
 class ProductContent : public testing::Test {
 protected:
@@ -54,12 +54,14 @@ TEST_F(ProductContent, Sizes) {
 TEST_F(ProductContent, FirstLetterIndexesAreTheProductsOwn) {
     ASSERT_EQ(store->FirstLettersA.size(), std::size(kFirstLettersA));
     for (size_t r = 0; r < std::size(kFirstLettersA); ++r) {
-        EXPECT_EQ(store->FirstLettersA[r].Letter(), QString::fromUtf16(kFirstLettersA[r].letter)) << "row " << r;
+        EXPECT_EQ(store->FirstLettersA[r].Letter(), QString::fromUtf16(kFirstLettersA[r].letter))
+            << "row " << r;
         EXPECT_EQ(store->FirstLettersA[r].IndexPosition(), kFirstLettersA[r].position) << "row " << r;
     }
     ASSERT_EQ(store->FirstLettersB.size(), std::size(kFirstLettersB));
     for (size_t r = 0; r < std::size(kFirstLettersB); ++r) {
-        EXPECT_EQ(store->FirstLettersB[r].Letter(), QString::fromUtf16(kFirstLettersB[r].letter)) << "row " << r;
+        EXPECT_EQ(store->FirstLettersB[r].Letter(), QString::fromUtf16(kFirstLettersB[r].letter))
+            << "row " << r;
         EXPECT_EQ(store->FirstLettersB[r].IndexPosition(), kFirstLettersB[r].position) << "row " << r;
     }
 }

@@ -16,7 +16,9 @@ bool isClickRelease(const QWidget* w, const QMouseEvent* event) {
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
 
-void ClickLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
@@ -37,7 +39,9 @@ void SvgImage::paintEvent(QPaintEvent*) {
     m_renderer->render(&painter, QRectF(rect()));
 }
 
-void SvgImage::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void SvgImage::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void SvgImage::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
@@ -56,9 +60,13 @@ void SvgImage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-ClickPanel::ClickPanel(QWidget* parent) : QFrame(parent) { setMouseTracking(true); }
+ClickPanel::ClickPanel(QWidget* parent) : QFrame(parent) {
+    setMouseTracking(true);
+}
 
-void ClickPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void ClickPanel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();

@@ -19,7 +19,9 @@ void startUnlessRunning(QTimer& timer) {
         timer.start();
 }
 
-void pumpMessages() { QCoreApplication::processEvents(); }
+void pumpMessages() {
+    QCoreApplication::processEvents();
+}
 
 void WaitCursor::set() {
     if (m_set)
@@ -42,11 +44,17 @@ void showMessage(QWidget* window, const QString& text) {
     box.exec();
 }
 
-void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void setClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
 
-void shellOpen(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
+void shellOpen(const QString& address) {
+    QDesktopServices::openUrl(QUrl(address));
+}
 
-int captionHeight(const QWidget* window) { return window->style()->pixelMetric(QStyle::PM_TitleBarHeight); }
+int captionHeight(const QWidget* window) {
+    return window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
 
 void setStayOnTop(QWidget* window, bool onTop) {
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)

@@ -66,14 +66,13 @@ QString loadFonts() {
     }
     if (family.isEmpty())
         family = QFontDatabase::families().contains(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
-                                                                             : QStringLiteral("DejaVu Sans");
+                                                                              : QStringLiteral("DejaVu Sans");
     return family;
 }
 
 QFont tahoma(int pixelSize) {
     QFont font(tahomaFamily());
     font.setPixelSize(pixelSize);
-    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
@@ -90,8 +89,12 @@ void applyApplicationSkin(QApplication& app) {
     app.setFont(windowFont());
 }
 
-QFont windowFont() { return tahoma(11); }
+QFont windowFont() {
+    return tahoma(11);
+}
 
-QFont searchBoxFont() { return tahoma(13); }
+QFont searchBoxFont() {
+    return tahoma(13);
+}
 
 } // namespace skin

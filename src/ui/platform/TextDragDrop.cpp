@@ -19,6 +19,7 @@ void TextDragSource::execute(QWidget* source, const QString& text) {
     auto* data = new QMimeData;
     data->setText(m_text);
     drag->setMimeData(data);
+    Q_EMIT dragStarted();
     drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 

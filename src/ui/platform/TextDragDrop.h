@@ -19,6 +19,10 @@ public:
     /// text is empty again afterwards, whatever the outcome.
     void execute(QWidget* source, const QString& text);
 
+Q_SIGNALS:
+    /// A drag is about to run; text() holds what it offers until it ends.
+    void dragStarted();
+
 private:
     QString m_text;
 };

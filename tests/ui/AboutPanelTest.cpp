@@ -1,0 +1,240 @@
+#include "WindowFixture.h"
+
+#include "ui/AboutPanel.h"
+#include "ui/ResultsView.h"
+#include "ui/platform/ClickableWidgets.h"
+#include "ui/platform/SkinControls.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+#include <QtTest/QTest>
+
+/// Receives the addresses the window asks the desktop to open, instead of a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+    }
+    ~UrlCatcher() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+namespace {
+
+class AboutTest : public WindowTest {
+protected:
+    void SetUp() override { open(fixtureConfig(), smallGlossary(), false); }
+    int expectedTop(int height) const {
+        const int caption = w->captionHeight();
+        return (w->height() + caption - height) / 2 - caption;
+    }
+    void expectWindowEnabled(bool enabled) {
+        for (QWidget* c : {static_cast<QWidget*>(w->lvResults), static_cast<QWidget*>(w->EditSearch),
+                           static_cast<QWidget*>(w->btnSearch1), static_cast<QWidget*>(w->chkWholeWordsOnly),
+                           static_cast<QWidget*>(w->imgInfo)})
+            EXPECT_EQ(c->isEnabled(), enabled) << c->objectName().toStdString();
+        EXPECT_EQ(w->miAbout->isEnabled(), enabled);
+        EXPECT_TRUE(w->miClose->isEnabled());
+    }
+};
+
+TEST_F(AboutTest, FirstActivationShowsTheShortPanelCentred) {
+    EXPECT_TRUE(w->pAbout->isVisible());
+    EXPECT_EQ(w->pAbout->geometry(), QRect((517 - 328) / 2, expectedTop(190), 328, 190));
+    EXPECT_GT(w->memAboutExtraInfo->y(), w->pAbout->height()) << "the memo is outside the short panel";
+    EXPECT_TRUE(w->timerAbout->isActive());
+    EXPECT_EQ(w->timerAbout->interval(), 10000);
+    EXPECT_FALSE(w->blnFirstActivation);
+    expectWindowEnabled(false);
+}
+
+TEST_F(AboutTest, TheTimerClosesThePanelAndTheWindowWorksAgain) {
+    w->timerAbout->setInterval(30);
+    ASSERT_TRUE(waitUntil([&] { return !w->pAbout->isVisible(); }));
+    EXPECT_FALSE(w->timerAbout->isActive());
+    expectWindowEnabled(true);
+    EXPECT_TRUE(w->EditSearch->hasFocus());
+    EXPECT_EQ(w->pAbout->geometry(), QRect((517 - 328) / 2, expectedTop(308), 328, 308));
+}
+
+TEST_F(AboutTest, ClosedByAClickTheTimerNoLongerRuns) {
+    QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
+    EXPECT_FALSE(w->pAbout->isVisible());
+    EXPECT_FALSE(w->timerAbout->isActive());
+    w->miAbout->trigger();
+    EXPECT_TRUE(w->pAbout->isVisible());
+    EXPECT_EQ(w->pAbout->height(), 308);
+    EXPECT_FALSE(w->timerAbout->isActive());
+    expectWindowEnabled(false);
+}
+
+TEST_F(AboutTest, LaterActivationsDoNotShowThePanelAgain) {
+    QTest::mouseClick(w->pAbout, Qt::LeftButton, {}, QPoint(320, 4));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(w.get(), &activate);
+    EXPECT_FALSE(w->pAbout->isVisible());
+}
+
+enum class Target {
+    Title,
+    Description,
+    DevBy,
+    AppID,
+    Image1,
+    Background,
+    WindowBackground,
+    Info,
+    Memo,
+    Image2
+};
+
+struct ClickCase {
+    const char* name;
+    Target target;
+    bool closes;
+};
+
+class AboutClickTest : public AboutTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(AboutClickTest, NearlyEveryClickClosesThePanel) {
+    const ClickCase& c = GetParam();
+    UrlCatcher urls;
+    QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
+    w->imgInfoClick();
+    ASSERT_TRUE(w->pAbout->isVisible());
+    switch (c.target) {
+    case Target::Title:
+        QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
+        break;
+    case Target::Description:
+        QTest::mouseClick(w->lblAboutDesc, Qt::LeftButton);
+        break;
+    case Target::DevBy:
+        QTest::mouseClick(w->lblAboutDevBy, Qt::LeftButton);
+        break;
+    case Target::AppID:
+        QTest::mouseClick(w->lblAboutAppID, Qt::LeftButton);
+        break;
+    case Target::Image1:
+        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        break;
+    case Target::Background:
+        QTest::mouseClick(w->pAbout, Qt::LeftButton, {}, QPoint(320, 190));
+        break;
+    case Target::WindowBackground:
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(3, 3));
+        break;
+    case Target::Info:
+        QTest::mouseClick(w->imgInfo, Qt::LeftButton);
+        break;
+    case Target::Memo:
+        QTest::mouseClick(w->memAboutExtraInfo->viewport(), Qt::LeftButton);
+        break;
+    case Target::Image2:
+        QTest::mouseClick(w->Image2, Qt::LeftButton);
+        break;
+    }
+    EXPECT_EQ(w->pAbout->isVisible(), !c.closes);
+    if (c.target == Target::Image2) {
+        ASSERT_EQ(urls.opened.size(), 1);
+        EXPECT_EQ(urls.opened[0], QUrl(w->config().strMakerWebAddress));
+    } else {
+        EXPECT_TRUE(urls.opened.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, AboutClickTest,
+                         ::testing::Values(ClickCase{"title", Target::Title, true},
+                                           ClickCase{"description", Target::Description, true},
+                                           ClickCase{"developer_label", Target::DevBy, true},
+                                           ClickCase{"application_id", Target::AppID, true},
+                                           ClickCase{"picture", Target::Image1, true},
+                                           ClickCase{"panel_background", Target::Background, true},
+                                           ClickCase{"window_background", Target::WindowBackground, true},
+                                           ClickCase{"information_picture", Target::Info, true},
+                                           ClickCase{"memo_keeps_it_open", Target::Memo, false},
+                                           ClickCase{"maker_logo_opens_the_web_page", Target::Image2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AboutTest, InformationPictureOpensTheTallPanel) {
+    QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
+    QTest::mouseClick(w->imgInfo, Qt::LeftButton);
+    EXPECT_TRUE(w->pAbout->isVisible());
+    EXPECT_EQ(w->pAbout->height(), 308);
+    EXPECT_LT(w->memAboutExtraInfo->geometry().bottom(), w->pAbout->height()) << "the memo shows";
+}
+
+TEST_F(AboutTest, PointerBecomesAHandOverTheMakerLogoOnly) {
+    QTest::mouseMove(w->Image2, QPoint(5, 5));
+    EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(w->pAbout, QPoint(320, 180));
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(w->Image2, QPoint(6, 6));
+    w->CloseAboutPanel();
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(AboutTest, StayOnTopSetsAndClearsTheWindowFlagInPlace) {
+    QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
+    const QRect before = w->geometry();
+    clickButton(w->chkOnTop);
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->geometry(), before);
+    clickButton(w->chkOnTop);
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->geometry(), before);
+}
+
+TEST_F(AboutTest, CloseEntryClosesTheWindowEvenWhileThePanelIsShown) {
+    w->miClose->trigger();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(AboutTest, NotesSearchProgressShowsItsColoursOnlyWhileSearching) {
+    ProductConfig c = fixtureConfig();
+    c.blnShowNotes = true;
+    c.blnSearchInNotes = true;
+    c.blnKeepSearchInGroup = false;
+    c.blnNotesSearchProgress = true;
+    open(c);
+    ASSERT_TRUE(w->chkSearchInNotes->isChecked());
+    QColor seenBar;
+    QColor seenBackground;
+    bool seenVisible = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (w->progressSearch->isVisible()) {
+            seenVisible = true;
+            seenBar = w->progressSearch->palette().color(QPalette::Highlight);
+            seenBackground = w->progressSearch->palette().color(QPalette::Base);
+        }
+    });
+    probe.start(0);
+    type("col");
+    clickSearch();
+    probe.stop();
+    EXPECT_TRUE(seenVisible);
+    EXPECT_EQ(seenBar, QColor(210, 105, 30));
+    EXPECT_EQ(seenBackground, QColor(211, 211, 211));
+    EXPECT_FALSE(w->progressSearch->isVisible());
+    EXPECT_NE(w->progressSearch->palette().color(QPalette::Highlight), QColor(210, 105, 30));
+}
+
+} // namespace
+
+#include "AboutPanelTest.moc"

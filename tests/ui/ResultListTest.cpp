@@ -1,0 +1,245 @@
+#include "WindowFixture.h"
+
+#include "ui/ResultsView.h"
+#include "ui/platform/SkinControls.h"
+#include "ui/platform/TextDragDrop.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QtTest/QTest>
+
+namespace {
+
+using DisplayOrderTest = WindowTest;
+
+TEST_F(DisplayOrderTest, AfterAFullSearchTheSwitchSearchesAgain) {
+    open();
+    type("col");
+    clickSearch();
+    clickButton(w->rbDisplayOrder2);
+    EXPECT_EQ(captions(), QStringList({"collo alto", "collo d'oca", "scuola di commercio"}));
+    EXPECT_EQ(subItems(), QStringList({"haut-col", "col de cygne", "École de commerce"}));
+    EXPECT_EQ(countLabel(), "3 corréspondances");
+}
+
+TEST_F(DisplayOrderTest, AfterASearchWithoutMatchTheSwitchSearchesAgain) {
+    open();
+    type("xyz");
+    clickSearch();
+    clickButton(w->rbDisplayOrder2);
+    EXPECT_EQ(countLabel(), "0 corréspondances");
+    EXPECT_EQ(columnCount(), 2) << "a relisting by the letter x would leave no columns";
+}
+
+TEST_F(DisplayOrderTest, AfterALetterListingTheSwitchRelistsThatLetter) {
+    open();
+    type("b");
+    clickButton(w->rbDisplayOrder2);
+    EXPECT_EQ(captions(), QStringList({"bilancio", "borsa", "buono d'ordine"}));
+    EXPECT_EQ(countLabel(), "");
+}
+
+TEST_F(DisplayOrderTest, WithAnEmptyBoxTheSwitchListsTheStartLetter) {
+    open();
+    type("  ");
+    clickButton(w->rbDisplayOrder2);
+    EXPECT_EQ(captions(), QStringList({"acconto", "acquisto", "azione"}));
+    clickButton(w->rbDisplayOrder1);
+    EXPECT_EQ(captions(), QStringList({"achat", "acompte", "action (titre)"}));
+}
+
+TEST_F(DisplayOrderTest, WithLongerTextTheSwitchRelistsAndSelectsTheMatchingRow) {
+    open();
+    shortTimers();
+    type("acq");
+    ASSERT_TRUE(waitUntil([&] { return !w->timerListViewSearch->isActive(); }));
+    clickButton(w->rbDisplayOrder2);
+    EXPECT_EQ(captions(), QStringList({"acconto", "acquisto", "azione"}));
+    EXPECT_EQ(selectedCaption(), "acquisto");
+}
+
+TEST_F(DisplayOrderTest, WithAnEmptyListTheSwitchListsNothing) {
+    open();
+    type("x");
+    ASSERT_TRUE(captions().isEmpty());
+    clickButton(w->rbDisplayOrder2);
+    EXPECT_TRUE(captions().isEmpty());
+    EXPECT_EQ(columnCount(), 0);
+}
+
+TEST_F(DisplayOrderTest, WholeListModeListsTheWholeTableAgainInTheNewOrder) {
+    open(configWith([](ProductConfig& c) { c.strStartLetter = c.strWildcard; }));
+    clickButton(w->rbDisplayOrder2);
+    EXPECT_EQ(captions().size(), qsizetype(smallGlossary().size()));
+    EXPECT_EQ(captions().front(), "acconto");
+    EXPECT_TRUE(w->blnAllDataShown);
+}
+
+// Two rows whose texts carry brackets, listed whole.
+const std::vector<FixturePair>& bracketGlossary() {
+    static const std::vector<FixturePair> pairs = {
+        {"abc (x)", "abc traduction (y)", "", "a", "a"},
+        {"abd", "(y) xyz", "", "a", "x"},
+    };
+    return pairs;
+}
+
+class CopyTest : public WindowTest {
+protected:
+    void SetUp() override {
+        open(configWith([](ProductConfig& c) { c.strStartLetter = c.strWildcard; }), bracketGlossary());
+    }
+    QPoint rowCentre(int row, int x) const {
+        const QRect r = w->lvResults->visualRect(w->lvResults->model()->index(row, 0));
+        return QPoint(x, r.center().y());
+    }
+    void moveOver(int row, int x) { QTest::mouseMove(w->lvResults->viewport(), rowCentre(row, x)); }
+    void rightPress(int row, int x) {
+        QTest::mousePress(w->lvResults->viewport(), Qt::RightButton, {}, rowCentre(row, x));
+        QTest::mouseRelease(w->lvResults->viewport(), Qt::RightButton, {}, rowCentre(row, x));
+    }
+};
+
+struct CopyCase {
+    const char* name;
+    int row;
+    int pointerX; ///< 0: the pointer never moved over the list
+    const char* copied;
+};
+
+class CopyColumnTest : public CopyTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(CopyColumnTest, CopiesThePointedTextCutBeforeItsBracket) {
+    const CopyCase& c = GetParam();
+    QGuiApplication::clipboard()->setText("before");
+    if (c.pointerX > 0)
+        moveOver(c.row, c.pointerX);
+    w->lvResults->selectRow(c.row);
+    if (c.pointerX > 0) {
+        rightPress(c.row, c.pointerX);
+        EXPECT_TRUE(w->menuResults->isVisible());
+        w->menuResults->close();
+    }
+    w->miResultsCopy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.copied));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, CopyColumnTest,
+    ::testing::Values(CopyCase{"term_before_its_bracket_keeps_the_blank", 0, 20, "abc "},
+                      CopyCase{"translation_before_its_bracket", 0, 300, "abc traduction "},
+                      CopyCase{"text_beginning_with_a_bracket_unchanged", 1, 300, "(y) xyz"},
+                      CopyCase{"text_without_bracket_unchanged", 1, 20, "abd"},
+                      CopyCase{"column_width_itself_counts_as_column_one", 1, 245, "abd"},
+                      CopyCase{"pointer_never_over_the_list_takes_column_one", 1, 0, "abd"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CopyTest, WithoutSelectedRowNeitherMenuNorCopy) {
+    QGuiApplication::clipboard()->setText("before");
+    w->lvResults->clearSelection();
+    const QPoint below(20, w->lvResults->viewport()->height() - 5);
+    QTest::mousePress(w->lvResults->viewport(), Qt::RightButton, {}, below);
+    EXPECT_FALSE(w->menuResults->isVisible());
+    QTest::mouseRelease(w->lvResults->viewport(), Qt::RightButton, {}, below);
+    w->miResultsCopy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+TEST_F(CopyTest, KeyboardContextMenuNeverOpensTheResultMenu) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                            w->lvResults->viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(w->lvResults->viewport(), &event);
+    EXPECT_FALSE(w->menuResults->isVisible());
+}
+
+TEST_F(CopyTest, APressReleasedWithoutMovingStartsNoDrag) {
+    QTest::mousePress(w->lvResults->viewport(), Qt::LeftButton, {}, rowCentre(1, 20));
+    QTest::mouseRelease(w->lvResults->viewport(), Qt::LeftButton, {}, rowCentre(1, 20));
+    EXPECT_EQ(selectedCaption(), "abd");
+    EXPECT_TRUE(w->DropTextSource1->text().isEmpty());
+}
+
+TEST_F(CopyTest, ADragOffersWhatCopyWouldCopyAndHoldsNothingAfterwards) {
+    QStringList offered;
+    QObject::connect(w->DropTextSource1, &TextDragSource::dragStarted,
+                     [&] { offered << w->DropTextSource1->text(); });
+    const QPoint start = rowCentre(0, 300);
+    QTest::mouseMove(w->lvResults->viewport(), start);
+    QTest::mousePress(w->lvResults->viewport(), Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(QApplication::startDragDistance() + 2, 0)),
+                     w->lvResults->viewport()->mapToGlobal(
+                         QPointF(start + QPoint(QApplication::startDragDistance() + 2, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->lvResults->viewport(), &move);
+    ASSERT_EQ(offered, QStringList({"abc traduction "}));
+    EXPECT_TRUE(w->DropTextSource1->text().isEmpty());
+    EXPECT_EQ(selectedCaption(), "abc (x)");
+}
+
+class DropTest : public WindowTest {
+protected:
+    /// Drops text on the search box as a drag offering `actions` would; returns whether it was accepted.
+    bool drop(const QString& text, Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint pos(10, 5);
+        QDragEnterEvent enter(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->EditSearch, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropEvent(QPointF(pos), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->EditSearch, &dropEvent);
+        return dropEvent.isAccepted();
+    }
+};
+
+TEST_F(DropTest, FiftyCharactersAreCutToFortyAndSearched) {
+    open();
+    const QString text = "col" + QString(47, QLatin1Char('z'));
+    ASSERT_TRUE(drop(text));
+    EXPECT_EQ(w->EditSearch->text(), text.left(40));
+    EXPECT_EQ(countLabel(), "0 corréspondances");
+}
+
+TEST_F(DropTest, DroppedWordIsSearchedForAtOnce) {
+    open();
+    ASSERT_TRUE(drop("bilan", Qt::LinkAction));
+    EXPECT_EQ(w->EditSearch->text(), "bilan");
+    EXPECT_EQ(captions(), QStringList({"bilan"}));
+}
+
+TEST_F(DropTest, TwoCharactersEndWithTheTooShortMessage) {
+    open();
+    ModalCloser closer;
+    ASSERT_TRUE(drop("ab"));
+    ASSERT_EQ(closer.texts.size(), 1);
+    EXPECT_EQ(closer.texts[0], w->strMsgMinLength);
+    EXPECT_EQ(w->EditSearch->text(), "ab");
+}
+
+TEST_F(DropTest, ACharacterOfTwoCodeUnitsAtTheCutIsDroppedWhole) {
+    open();
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 code units
+    const QString text = QString(39, QLatin1Char('k')) + face + "tail";
+    ASSERT_TRUE(drop(text));
+    EXPECT_EQ(w->EditSearch->text(), QString(39, QLatin1Char('k')));
+    const QString fits = QString(38, QLatin1Char('k')) + face + "tail";
+    ASSERT_TRUE(drop(fits));
+    EXPECT_EQ(w->EditSearch->text(), QString(38, QLatin1Char('k')) + face);
+}
+
+TEST_F(DropTest, AMoveOnlyDragIsRefused) {
+    open();
+    EXPECT_FALSE(drop("bilan", Qt::MoveAction));
+    EXPECT_EQ(w->EditSearch->text(), "");
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "WindowFixture.h"
+
+#include "ui/AboutPanel.h"
+#include "ui/ResultsView.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+ModalCloser::ModalCloser() {
+    m_poll.setInterval(5);
+    QObject::connect(&m_poll, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts << box->text();
+        titles << box->windowTitle();
+        box->accept();
+    });
+    m_poll.start();
+}
+
+void WindowTest::open(const ProductConfig& config, const std::vector<FixturePair>& pairs, bool closeAbout) {
+    w.reset();
+    m_content = fixtureContent(pairs);
+    w = std::make_unique<TfMain>(config, *m_content);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    if (closeAbout) {
+        ASSERT_TRUE(w->pAbout->isVisible());
+        QTest::mouseClick(w->pAbout, Qt::LeftButton, {}, QPoint(w->pAbout->width() - 4, 4));
+        ASSERT_FALSE(w->pAbout->isVisible());
+    }
+}
+
+void WindowTest::TearDown() {
+    w.reset();
+    m_content.reset();
+}
+
+void WindowTest::type(const QString& text) {
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(w->EditSearch, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w->EditSearch, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+void WindowTest::clearByKeys() {
+    w->EditSearch->selectAll();
+    QTest::keyClick(w->EditSearch, Qt::Key_Delete);
+}
+
+void WindowTest::clickSearch() {
+    QTest::mouseClick(w->btnSearch1, Qt::LeftButton);
+}
+
+QStringList WindowTest::captions() const {
+    QStringList out;
+    const QAbstractItemModel* m = w->lvResults->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, 0).data().toString();
+    return out;
+}
+
+QStringList WindowTest::subItems() const {
+    QStringList out;
+    const QAbstractItemModel* m = w->lvResults->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, 1).data().toString();
+    return out;
+}
+
+int WindowTest::columnCount() const {
+    return w->lvResults->model()->columnCount();
+}
+
+int WindowTest::selectedRow() const {
+    return w->lvResults->itemIndex();
+}
+
+QString WindowTest::countLabel() const {
+    return w->lblResultsCount->text();
+}
+
+ProductConfig configWith(void (*change)(ProductConfig&)) {
+    ProductConfig c = fixtureConfig();
+    change(c);
+    return c;
+}
+
+void clickButton(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+QString WindowTest::selectedCaption() const {
+    const int r = selectedRow();
+    return r < 0 ? QString() : w->lvResults->model()->index(r, 0).data().toString();
+}
+
+void WindowTest::shortTimers() {
+    w->timerListViewSearch->setInterval(60);
+    w->timerFirstLetterSearch->setInterval(80);
+}
+
+bool waitUntil(const std::function<bool()>& pred, int timeoutMs) {
+    return QTest::qWaitFor(pred, timeoutMs);
+}
