@@ -1,6 +1,7 @@
 #include "glossary/ContentModule.h"
 #include "product/ProductConfig.h"
 #include "ui/TfMain.h"
+#include "ui/platform/Platform.h"
 #include "ui/platform/Skin.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     skin::applyApplicationSkin(app);
     const ProductConfig config = thisProduct();
-    QApplication::setApplicationDisplayName(config.strAppTitle);
+    platform::setApplicationTitle(config.strAppTitle);
     TfMain fMain(config, productContent());
     fMain.show();
     return QApplication::exec();

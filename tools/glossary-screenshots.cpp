@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     }
     skin::applyApplicationSkin(app);
     const ProductConfig config = thisProduct();
-    QApplication::setApplicationDisplayName(config.strAppTitle);
+    platform::setApplicationTitle(config.strAppTitle);
     TfMain fMain(config, productContent());
     fMain.show();
     if (!QTest::qWaitForWindowExposed(&fMain))

@@ -607,7 +607,7 @@ void TfMain::SetInterfaceLang() {
     count.replace(from.strMatchesWord, to.strMatchesWord, Qt::CaseInsensitive);
     count.replace(from.strMatchWord, to.strMatchWord, Qt::CaseInsensitive);
     setCountLabel(count);
-    QGuiApplication::setApplicationDisplayName(windowTitle());
+    platform::setApplicationTitle(windowTitle());
 }
 
 void TfMain::rbIntLang1Click() {

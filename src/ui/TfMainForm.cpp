@@ -63,6 +63,9 @@ void TfMain::createControls() {
     setWindowIcon(QIcon(QStringLiteral(":/images/glossary.svg")));
     setFont(skin::windowFont());
     setFixedSize(m_clientWidth, m_clientHeight);
+    // A fixed-size window: minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     // Creation order is the tab order: results, search row, options, progress, About, notes.
     pResults = named(new QWidget(this), "pResults");

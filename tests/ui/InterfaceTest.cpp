@@ -23,7 +23,7 @@ TEST_F(InterfaceTest, InterfaceBWritesEveryTextAndSwapsTheLanguageRows) {
     const QString pad(61, QLatin1Char(' '));
     clickButton(w->rbIntLang2);
     EXPECT_EQ(w->windowTitle(), c.strProductTitle_IntB);
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), c.strProductTitle_IntB);
+    EXPECT_EQ(platform::applicationTitle(), c.strProductTitle_IntB);
     EXPECT_EQ(w->btnSearch1->text(), "Cercare");
     EXPECT_EQ(w->gbSearchIn->title(), "Cercare in" + pad);
     EXPECT_EQ(w->gbSearchOptions->title(), "Opzioni di ricerca" + pad);
@@ -55,7 +55,7 @@ TEST_F(InterfaceTest, InterfaceBWritesEveryTextAndSwapsTheLanguageRows) {
 
     clickButton(w->rbIntLang1);
     EXPECT_EQ(w->windowTitle(), c.strProductTitle_IntA);
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), c.strProductTitle_IntA);
+    EXPECT_EQ(platform::applicationTitle(), c.strProductTitle_IntA);
     EXPECT_EQ(w->btnSearch1->text(), "Rechercher");
     EXPECT_EQ(w->chkSearchInLang1->text(), "Français");
     EXPECT_EQ(w->chkSearchInLang1->y(), 20);

@@ -48,6 +48,14 @@ void setClipboardText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
+void setApplicationTitle(const QString& title) {
+    QCoreApplication::setApplicationName(title);
+}
+
+QString applicationTitle() {
+    return QCoreApplication::applicationName();
+}
+
 void shellOpen(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
 }

@@ -39,6 +39,11 @@ void setClipboardText(const QString& text);
 /// Asks the desktop to open an address with the user's default handler; the outcome is not reported.
 void shellOpen(const QString& address);
 
+/// The application's title as the desktop knows it. Kept apart from the window captions: the
+/// window system would otherwise append it to every caption, message boxes included.
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
+
 /// Height of a window caption under the current style.
 int captionHeight(const QWidget* window);
 
