@@ -1,6 +1,7 @@
 #include "ui/ResultsView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ResultsView::ResultsView(QWidget* parent) : QTreeView(parent) {
@@ -50,4 +51,15 @@ void ResultsView::mouseMoveEvent(QMouseEvent* event) {
     // The list's own drag selection would move the selection while a row is dragged out.
     if (event->buttons() == Qt::NoButton)
         QTreeView::mouseMoveEvent(event);
+}
+
+void ResultsView::keyPressEvent(QKeyEvent* event) {
+    // The list's own copy would take the raw text of the current cell; the window copies the
+    // pointed text of the selected row, as its Copy entry does.
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        Q_EMIT copyRequested();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
 }

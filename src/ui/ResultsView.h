@@ -20,8 +20,11 @@ Q_SIGNALS:
     /// pos is in the list's client coordinates.
     void mouseMoved(QPoint pos, Qt::MouseButtons buttons);
     void mouseDown(Qt::MouseButton button, QPoint globalPos);
+    /// The keyboard's copy shortcut was pressed in the list.
+    void copyRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

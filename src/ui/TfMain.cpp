@@ -82,7 +82,7 @@ void TfMain::FormCreate() {
     lvResults->setGeometry(0, lvResults->y(), 500, lvResults->height());
     pNotes->setGeometry(516, pNotes->y(), 303, pNotes->height());
     setWidth(reNotes, m_config.iNotesEditWidth);
-    scrNotes->setGeometry(reNotes->x() + reNotes->width() + 5, scrNotes->y(), 19, scrNotes->height());
+    scrNotes->setGeometry(reNotes->width() + 5, scrNotes->y(), 19, scrNotes->height());
 
     iColumnWidthA = m_config.iNumbOfLanguages == 1 ? 490 : 245;
     iColumnWidthB = m_config.iNumbOfLanguages == 1 ? 0 : 255;
@@ -918,6 +918,9 @@ void TfMain::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TfMain::contextMenuEvent(QContextMenuEvent* event) {
-    menuSystem->popup(event->globalPos());
+    // Only a right click on the window's own background opens it; requests that controls pass up
+    // to the window, and the keyboard's menu key, do not.
     event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse && childAt(event->pos()) == nullptr)
+        menuSystem->popup(event->globalPos());
 }

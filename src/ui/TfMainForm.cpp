@@ -192,6 +192,7 @@ void TfMain::connectHandlers() {
     connect(chkOnTop, &SkinCheckBox::Click, this, &TfMain::chkOnTopClick);
     connect(lvResults, &ResultsView::mouseMoved, this, &TfMain::lvResultsMouseMove);
     connect(lvResults, &ResultsView::mouseDown, this, &TfMain::lvResultsMouseDown);
+    connect(lvResults, &ResultsView::copyRequested, this, &TfMain::miResultsCopyClick);
     connect(lvResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TfMain::lvResultsSelectItem);
     connect(miResultsCopy, &QAction::triggered, this, &TfMain::miResultsCopyClick);

@@ -6,12 +6,16 @@
 #include "ui/platform/SkinControls.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
+#include <QWindow>
 #include <QtTest/QTest>
 
 /// Receives the addresses the window asks the desktop to open, instead of a browser.
@@ -190,14 +194,44 @@ TEST_F(AboutTest, PointerBecomesAHandOverTheMakerLogoOnly) {
 TEST_F(AboutTest, StayOnTopSetsAndClearsTheWindowFlagInPlace) {
     QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
     const QRect before = w->geometry();
+    // The window must not be hidden and shown again: that would take its focus away.
+    struct HideCounter : QObject {
+        int hides = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            hides += e->type() == QEvent::Hide;
+            return false;
+        }
+    } counter;
+    w->installEventFilter(&counter);
     clickButton(w->chkOnTop);
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_TRUE(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->geometry(), before);
     clickButton(w->chkOnTop);
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->geometry(), before);
+    EXPECT_EQ(counter.hides, 0);
+    w->removeEventFilter(&counter);
+}
+
+TEST_F(AboutTest, SystemMenuOpensOnlyFromTheWindowBackground) {
+    QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
+    auto rightClick = [&](QWidget* target, QPoint pos) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+        QApplication::sendEvent(target, &event);
+    };
+    rightClick(w->chkWholeWordsOnly, QPoint(5, 5));
+    EXPECT_FALSE(w->menuSystem->isVisible()) << "a control's own right click stays its own";
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w.get(), &key);
+    EXPECT_FALSE(w->menuSystem->isVisible());
+    rightClick(w.get(), QPoint(2, 2));
+    EXPECT_TRUE(w->menuSystem->isVisible());
+    w->menuSystem->close();
 }
 
 TEST_F(AboutTest, CloseEntryClosesTheWindowEvenWhileThePanelIsShown) {

@@ -153,6 +153,15 @@ TEST_F(CopyTest, WithoutSelectedRowNeitherMenuNorCopy) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
 }
 
+TEST_F(CopyTest, CopyShortcutCopiesWhatTheMenuWould) {
+    QGuiApplication::clipboard()->setText("before");
+    moveOver(0, 300);
+    w->lvResults->selectRow(0);
+    w->lvResults->setFocus();
+    QTest::keySequence(w->lvResults, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc traduction ");
+}
+
 TEST_F(CopyTest, KeyboardContextMenuNeverOpensTheResultMenu) {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
                             w->lvResults->viewport()->mapToGlobal(QPoint(10, 10)));

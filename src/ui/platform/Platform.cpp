@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
@@ -67,17 +68,14 @@ int captionHeight(const QWidget* window) {
 void setStayOnTop(QWidget* window, bool onTop) {
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
         return;
-    const bool wasVisible = window->isVisible();
-    const QRect geometry = window->geometry();
-    const bool showWithoutActivating = window->testAttribute(Qt::WA_ShowWithoutActivating);
-    // Changing a top-level window's flags hides it; it comes back where it was, without taking the focus.
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    window->setGeometry(geometry);
-    if (wasVisible) {
-        window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        window->show();
-        window->setAttribute(Qt::WA_ShowWithoutActivating, showWithoutActivating);
-    }
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // QWidget::setWindowFlags would hide the window and show it again, taking its focus away. The
+    // widget's flags are changed quietly and the native window is told directly, so the window
+    // stays where it is, as it is, and keeps the focus.
+    window->overrideWindowFlags(flags);
+    if (QWindow* native = window->windowHandle())
+        native->setFlags(flags);
 }
 
 void setSearchProgressColours(QProgressBar* bar, bool searchColours) {
