@@ -178,7 +178,7 @@ def main(argv):
         flow.add(("TA", fr), ("TB", it), 1, cost)
     got, _ = flow.run("S", "T")
     total = sum(TARGET_A.values())
-    if got != total:  # noqa
+    if got != total:
         report_shortfall(flow)
         sys.exit(f"only {got} of {total} pairs can be chosen from the pool")
 

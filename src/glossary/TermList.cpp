@@ -59,11 +59,7 @@ QString describeTerm(const QString& t) {
     return QLatin1Char('"') + t + QLatin1Char('"');
 }
 
-struct Sorted {
-    std::vector<const TermPair*> order;
-};
-
-// Sorts one language's side and fills its entries (without partner indexes) and index rows.
+// The pairs in one language's table order: by first-letter run, then alphabetically, then by id.
 std::vector<const TermPair*> sortSide(const std::vector<TermPair>& pairs, bool sideA) {
     std::vector<const TermPair*> order;
     order.reserve(pairs.size());
