@@ -10,7 +10,7 @@
 #include "glossary/GlossaryStore.h"
 #include "glossary/TermList.h"
 #include "product/ProductConfig.h"
-#include "search/TextOps.h"
+#include "text/TextOps.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "glossary/Decipher.h"
 #include "product/ProductConfig.h"
-#include "search/TextOps.h"
+#include "text/TextOps.h"
 
 namespace {
 void wipe(QString& s) {

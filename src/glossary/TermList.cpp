@@ -2,7 +2,7 @@
 
 #include "glossary/Decipher.h"
 #include "glossary/GlossaryStore.h"
-#include "search/TextOps.h"
+#include "text/TextOps.h"
 
 #include <QList>
 #include <QStringDecoder>

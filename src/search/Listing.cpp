@@ -1,7 +1,7 @@
 #include "search/Listing.h"
 
 #include "glossary/GlossaryStore.h"
-#include "search/TextOps.h"
+#include "text/TextOps.h"
 
 #include <cmath>
 

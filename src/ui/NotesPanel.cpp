@@ -1,6 +1,6 @@
 #include "ui/NotesPanel.h"
 
-#include "search/TextOps.h"
+#include "text/TextOps.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ui/TfMain.h"
 
-#include "search/TextOps.h"
+#include "text/TextOps.h"
 #include "ui/AboutPanel.h"
 #include "ui/ResultsModel.h"
 #include "ui/ResultsView.h"

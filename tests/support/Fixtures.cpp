@@ -1,7 +1,7 @@
 #include "support/Fixtures.h"
 
 #include "glossary/TermList.h"
-#include "search/TextOps.h"
+#include "text/TextOps.h"
 
 #include <gtest/gtest.h>
 

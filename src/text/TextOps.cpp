@@ -1,4 +1,4 @@
-#include "search/TextOps.h"
+#include "text/TextOps.h"
 
 namespace {
 
