@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DGLOSSARY_WERROR=ON
 endif
 
-.PHONY: all deps build run test test-asan bench check-content screenshots clean
+.PHONY: all deps build run test test-asan lint bench check-content screenshots clean
 
 all: build
 
@@ -37,6 +37,13 @@ test-asan: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The committed .clang-tidy over the program's own sources (the generated content module aside).
+lint: build
+	@echo "clang-tidy: src/ and tools/"
+	@find src tools -name '*.cpp' | sort | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD_DIR) --quiet 2>/dev/null \
+	  | { ! grep -E 'warning:|error:'; }
+	@echo "clang-tidy: no findings"
 
 bench: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/glossary-bench

@@ -5,64 +5,49 @@ namespace {
 // Replacement for one code unit, or nullptr when the accent table has no row for it.
 const char16_t* accentReplacement(char16_t c) {
     switch (c) {
-    case u'\u00C5':
-        return u"A"; // Å
-    case u'\u00C0':
-        return u"A"; // À
-    case u'\u00E5':
-        return u"a"; // å
-    case u'\u00E2':
-        return u"a"; // â
-    case u'\u00E1':
-        return u"a"; // á
-    case u'\u00E0':
-        return u"a"; // à
-    case u'\u00E3':
-        return u"a"; // ã
-    case u'\u00E7':
-        return u"c"; // ç
-    case u'\u00C9':
-        return u"E"; // É
-    case u'\u00C8':
-        return u"E"; // È
-    case u'\u00E8':
-        return u"e"; // è
-    case u'\u00E9':
-        return u"e"; // é
-    case u'\u00EA':
-        return u"e"; // ê
-    case u'\u00EB':
-        return u"e"; // ë
-    case u'\u00CE':
-        return u"I"; // Î
-    case u'\u00EE':
-        return u"i"; // î
-    case u'\u00EC':
-        return u"i"; // ì
-    case u'\u00ED':
-        return u"i"; // í
-    case u'\u00EF':
-        return u"i"; // ï
-    case u'\u00F1':
-        return u"n"; // ñ
-    case u'\u00F4':
-        return u"o"; // ô
-    case u'\u00F3':
-        return u"o"; // ó
-    case u'\u00F6':
-        return u"o"; // ö
-    case u'\u00D9':
-        return u"U"; // Ù
-    case u'\u00F9':
-        return u"u"; // ù
-    case u'\u00FB':
-        return u"u"; // û
-    case u'\u00E6':
-        return u"ae"; // æ
-    case u'\u0153':
-        return u"oe"; // œ
-    case u'\u0161':
-        return u"s"; // š
+    case u'\u00C5': // Å
+    case u'\u00C0': // À
+        return u"A";
+    case u'\u00E5': // å
+    case u'\u00E2': // â
+    case u'\u00E1': // á
+    case u'\u00E0': // à
+    case u'\u00E3': // ã
+        return u"a";
+    case u'\u00E7': // ç
+        return u"c";
+    case u'\u00C9': // É
+    case u'\u00C8': // È
+        return u"E";
+    case u'\u00E8': // è
+    case u'\u00E9': // é
+    case u'\u00EA': // ê
+    case u'\u00EB': // ë
+        return u"e";
+    case u'\u00CE': // Î
+        return u"I";
+    case u'\u00EE': // î
+    case u'\u00EC': // ì
+    case u'\u00ED': // í
+    case u'\u00EF': // ï
+        return u"i";
+    case u'\u00F1': // ñ
+        return u"n";
+    case u'\u00F4': // ô
+    case u'\u00F3': // ó
+    case u'\u00F6': // ö
+        return u"o";
+    case u'\u00D9': // Ù
+        return u"U";
+    case u'\u00F9': // ù
+    case u'\u00FB': // û
+        return u"u";
+    case u'\u00E6': // æ
+        return u"ae";
+    case u'\u0153': // œ
+        return u"oe";
+    case u'\u0161': // š
+        return u"s";
     default:
         return nullptr;
     }
