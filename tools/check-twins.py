@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Finds pairs of a term list that take two slots for one concept: singular/plural twins ("achat" and
 "achats") and synonyms that share a translation ("accise | accisa" and "droits d'accise | accise").
-Two terms match when they are equal once case, elisions and each word's number ending are set aside
-(French: a final -s or -x; Italian: a final -io or unaccented vowel); accents stay, as "franchise" and
-"franchisé" are two terms. Prints each match as FILE:LINE: message and exits
-1 when there is any that the reviewed allow list data/twins-allow.txt does not name.
+Two terms match when they are equal once case, apostrophes, hyphens and each word's number ending are
+set aside (French: a final -s or -x; Italian: a final -io or unaccented vowel); accents stay, as
+"franchise" and "franchisé" are two terms. Prints each match as FILE:LINE: message and exits 1 when
+there is any that the reviewed allow list data/twins-allow.txt does not name, or when the list names
+two terms that no longer match (so it stays short).
 
     tools/check-twins.py data/glossary.tsv
 """
@@ -36,7 +37,7 @@ def stem_it(word):
 
 
 def number_key(term, lang):
-    """The term with case, elisions and each word's number ending set aside."""
+    """The term with case, apostrophes, hyphens and each word's number ending set aside."""
     stem = stem_fr if lang == "fr" else stem_it
     words = re.split(r"[\s'\-]+", fold(term))
     return " ".join(stem(w) for w in words if w)
@@ -74,8 +75,11 @@ def find_twins(pairs):
 
 
 def allowed(a, b, allow):
-    """Whether the list names the two French terms or the two Italian terms of the pairs."""
-    return frozenset((a.french, b.french)) in allow or frozenset((a.italian, b.italian)) in allow
+    """The entry of the list that names the two French terms or the two Italian terms, or None."""
+    for entry in (frozenset((a.french, b.french)), frozenset((a.italian, b.italian))):
+        if entry in allow:
+            return entry
+    return None
 
 
 def main(argv):
@@ -88,17 +92,22 @@ def main(argv):
     except TermListError as e:
         sys.exit(str(e))
     twins = find_twins(pairs)
-    kept = 0
+    kept, used = 0, set()
     for a, b, sides in twins:
-        if allowed(a, b, allow):
+        entry = allowed(a, b, allow)
+        if entry:
             kept += 1
+            used.add(entry)
             continue
         what = "are singular/plural twins" if sides == ("french", "italian") else \
             "are one French term in two numbers" if sides == ("french",) else "share a translation"
         print(f'{path}:{a.line}: "{a.french} | {a.italian}" and "{b.french} | {b.italian}" (line {b.line}) '
               f"{what}: keep one, or name the two terms in data/twins-allow.txt with the reason")
+    stale = sorted(" / ".join(sorted(e)) for e in allow - used)
+    for entry in stale:
+        print(f"{ALLOW}: {entry} no longer match: take them off the list")
     print(f"twins and shared translations: {len(twins) - kept} found; {kept} allowed by the list")
-    return 1 if len(twins) > kept else 0
+    return 1 if len(twins) > kept or stale else 0
 
 
 if __name__ == "__main__":

@@ -86,6 +86,15 @@ def pairs(*rows):
 
 
 class FindTwins(TempFiles):
+    def setUp(self):
+        super().setUp()
+        self.use_allow("")
+
+    def use_allow(self, text):
+        """Points the command at a fixture allow list instead of the product's."""
+        self.addCleanup(setattr, twins, "ALLOW", twins.ALLOW)
+        twins.ALLOW = self.write(text, "allow.txt")
+
     def test_matches_and_distinct_terms(self):
         cases = [
             ("plural on both sides", ("achat", "acquisto"), ("achats", "acquisti"), ("french", "italian")),
@@ -108,13 +117,13 @@ class FindTwins(TempFiles):
 
     def test_allow_list_names_either_language(self):
         allow_path = self.write("# reviewed\nsolde\tsoldes  # balance against sales\n\ncredito\tcrediti\n",
-                                "allow.txt")
+                                "named.txt")
         allow = twins.read_allow(allow_path)
         a, b, c, d = pairs(("solde", "saldo"), ("soldes", "saldi"), ("crédit", "credito"),
                            ("crédits", "crediti"))
-        self.assertTrue(twins.allowed(a, b, allow))
-        self.assertTrue(twins.allowed(c, d, allow))
-        self.assertFalse(twins.allowed(a, d, allow))
+        self.assertEqual(twins.allowed(a, b, allow), frozenset(("solde", "soldes")))
+        self.assertEqual(twins.allowed(c, d, allow), frozenset(("credito", "crediti")))
+        self.assertIsNone(twins.allowed(a, d, allow))
         bad = self.write("solde soldes\n", "bad.txt")
         with self.assertRaisesRegex(termlist.TermListError, r"bad.txt:1: expected two terms"):
             twins.read_allow(bad)
@@ -131,6 +140,14 @@ class FindTwins(TempFiles):
         with self.assertRaises(SystemExit) as e:
             twins.main([short])
         self.assertEqual(str(e.exception), f"{short}:2: expected 3 to 6 tab-separated columns, found 2")
+
+    def test_stale_allow_entry_fails(self):
+        self.use_allow("achat\tachats  # reviewed\nvente\tventes  # no longer in the list\n")
+        path = self.write(HEADER + "0\tachat\tacquisto\n1\tachats\tacquisti\n")
+        rc, out = self.run_main(path)
+        self.assertEqual(rc, 1)
+        self.assertIn("vente / ventes no longer match", out)
+        self.assertIn("0 found; 1 allowed by the list", out)
 
     def run_main(self, path):
         buf = io.StringIO()
