@@ -8,7 +8,7 @@ packages=(
   libcrypto++-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine xvfb xauth
-  hunspell hunspell-fr hunspell-it dict-freedict-fra-ita
+  hunspell hunspell-fr hunspell-it dict-freedict-fra-ita python3
 )
 
 missing=()

@@ -13,6 +13,9 @@ import sys
 from collections import defaultdict
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from termlist import TermListError, read_term_list  # noqa: E402
+
 DATA = os.path.join(HERE, "..", "data")
 # Elided articles and prepositions written before an apostrophe.
 ELISIONS = {
@@ -50,14 +53,14 @@ def unknown(words_, lang):
 
 def main(path):
     uses = {"fr": defaultdict(list), "it": defaultdict(list)}
-    with open(path, encoding="utf-8") as f:
-        for n, line in enumerate(f, 1):
-            if line.startswith("#") or line.startswith("id\t") or not line.strip():
-                continue
-            cols = line.rstrip("\n").split("\t")
-            for lang, term in (("fr", cols[1]), ("it", cols[2])):
-                for w in words(term, lang):
-                    uses[lang][w].append(n)
+    try:
+        pairs = read_term_list(path)
+    except TermListError as e:
+        sys.exit(str(e))
+    for p in pairs:
+        for lang, term in (("fr", p.french), ("it", p.italian)):
+            for w in words(term, lang):
+                uses[lang][w].append(p.line)
     failed = False
     for lang in ("fr", "it"):
         allow = allowed(lang)

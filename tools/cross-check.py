@@ -7,7 +7,11 @@ translations. The dictionary only checks; it is never a source of terms.
 """
 import argparse
 import gzip
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from termlist import TermListError, read_term_list  # noqa: E402
 
 DICT = "/usr/share/dictd/freedict-fra-ita"
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
@@ -52,21 +56,20 @@ def main():
     entries = load_dictionary()
     found = agree = 0
     differ = []
-    with open(args.termlist, encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#") or line.startswith("id\t") or not line.strip():
-                continue
-            cols = line.rstrip("\n").split("\t")
-            pid, fr, it = cols[0], cols[1], cols[2]
-            items = entries.get(norm(fr))
-            if items is None:
-                continue
-            found += 1
-            if norm(it) in items:
-                agree += 1
-            else:
-                shown = sorted(i for i in items if 0 < len(i) <= 40)[:8]
-                differ.append(f"{pid}\t{fr}\t{it}\t{'; '.join(shown)}")
+    try:
+        pairs = read_term_list(args.termlist)
+    except TermListError as e:
+        sys.exit(str(e))
+    for p in pairs:
+        items = entries.get(norm(p.french))
+        if items is None:
+            continue
+        found += 1
+        if norm(p.italian) in items:
+            agree += 1
+        else:
+            shown = sorted(i for i in items if 0 < len(i) <= 40)[:8]
+            differ.append(f"{p.pid}\t{p.french}\t{p.italian}\t{'; '.join(shown)}")
     print(f"pairs whose French term is a headword: {found}; the Italian term agrees: {agree}; "
           f"differs: {len(differ)}")
     if args.disagreements:

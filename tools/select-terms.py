@@ -6,16 +6,20 @@ have exactly the lengths the product's first-letter indexes give, and writes the
 
 --keep: a term list (data/glossary.tsv format) or pool file whose pairs are chosen whenever the counts
 allow, so that a reviewed list changes only where a pair must be replaced. --exclude: pairs (French<TAB>
-Italian, further columns ignored) that are never chosen.
+Italian, further columns such as the reason ignored) that are never chosen.
 
 Each pool line is "French<TAB>Italian". The choice is a minimum-cost flow:
 source -> French key -> French text -> Italian text -> Italian key -> sink, with the run lengths as
-capacities of the key arcs and 1 on the text arcs (a text is used once), preferring short terms.
+capacities of the key arcs and 1 on the text arcs (a text is used once, save an Italian text that several
+kept pairs share), preferring short terms.
 Pair identifiers follow the product's established numbering (see PAIR_NUMBERING below).
 """
+import os
 import sys
-import unicodedata
 from collections import defaultdict, deque
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from termlist import TermListError, read_any  # noqa: E402
 
 TARGET_A = dict(zip(
     ["4", "a", "b", "c", "d", "e", "ê", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "œ", "p", "q", "r",
@@ -120,18 +124,8 @@ class MinCostFlow:
 
 
 def read_pairs(path):
-    """Pairs of a pool file (two columns) or of a term list (id, French, Italian, ...)."""
-    with open(path, encoding="utf-8") as f:
-        for n, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#") or line.startswith("id\t"):
-                continue
-            cols = line.split("\t")
-            if cols[0].isdigit() and len(cols) >= 3:
-                cols = cols[1:3]
-            if len(cols) < 2:
-                sys.exit(f"{path}:{n}: expected tab-separated French and Italian terms")
-            yield tuple(unicodedata.normalize("NFC", c.strip()) for c in cols[:2])
+    """(French, Italian) of each pair of a pool file or of a term list."""
+    return [(p.french, p.italian) for p in read_any(path)]
 
 
 def main(argv):
@@ -163,6 +157,11 @@ def main(argv):
     for k, n in TARGET_B.items():
         flow.add(("KB", k), "T", n, 0)
     texts_a, texts_b = set(), set()
+    # An Italian text serves one pair, or as many as the kept list gives it: a reviewed list may render
+    # two distinct French terms with one Italian word ("crédit" and "créance": "credito").
+    uses_b = defaultdict(int)
+    for fr, it in keep:
+        uses_b[it] += 1
     for fr, it in pairs:
         ka, kb = key_a(fr), derive_key(it)
         if ka not in TARGET_A or kb not in TARGET_B:
@@ -172,7 +171,7 @@ def main(argv):
             flow.add(("KA", ka), ("TA", fr), 1, 0)
         if it not in texts_b:
             texts_b.add(it)
-            flow.add(("TB", it), ("KB", kb), 1, 0)
+            flow.add(("TB", it), ("KB", kb), max(1, uses_b[it]), 0)
         # Short terms are preferred: the list is meant for quick look-ups. Kept pairs come first.
         cost = len(fr) + len(it) + (0 if (fr, it) in keep else 1000)
         flow.add(("TA", fr), ("TB", it), 1, cost)
@@ -213,4 +212,7 @@ def report_shortfall(flow):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    try:
+        main(sys.argv[1:])
+    except TermListError as e:
+        sys.exit(str(e))
