@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Checks of the installed program and of its Debian package. One command per call:
+#   bare <source dir> <build dir>       configure without tests, so without GoogleTest nor Benchmark
 #   install <build dir> <prefix>        install the build into <prefix> and check the tree
 #   package <build dir> <package dir>   build the Debian package into <package dir>
 #   fields <package dir>                check the package's control fields
@@ -54,6 +55,13 @@ deb_file() {
 
 command=${1:-}
 case "$command" in
+bare)
+    rm -rf "$3"
+    cmake -S "$2" -B "$3" -DBUILD_TESTING=OFF \
+        -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+    [ ! -e "$3/tests" ] && [ ! -e "$3/bench" ] || fail "tests or benchmarks configured"
+    echo "configured without tests and benchmarks"
+    ;;
 install)
     rm -rf "$3"
     cmake --install "$2" --prefix "$3" >/dev/null
