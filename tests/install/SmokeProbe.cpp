@@ -46,6 +46,7 @@ private:
         }
         m_timer.stop();
         report(QStringLiteral("window shown: ") + window->windowTitle().trimmed());
+        report(QStringLiteral("desktop file name: ") + QGuiApplication::desktopFileName());
         const auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("lvResults"));
         const QAbstractItemModel* model = list != nullptr ? list->model() : nullptr;
         if (model != nullptr && model->rowCount() > 0)

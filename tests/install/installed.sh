@@ -10,6 +10,7 @@
 set -euo pipefail
 
 app_id=${GLOSSARY_APP_ID:?the application id}
+version=${GLOSSARY_VERSION:?the program version}
 package_name=glossaire-commerce
 icon_sizes=(16 22 24 32 48 64 128 256)
 
@@ -44,6 +45,17 @@ check_tree() {
         local png="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
         file "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not a $size x $size PNG"
     done
+    # The entry, the metainfo and the icon name one another, and the program they start.
+    local desktop="$prefix/share/applications/$app_id.desktop"
+    local metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+    grep -qx "Icon=$app_id" "$desktop" || fail "the menu entry does not name the icon $app_id"
+    grep -qx "Exec=glossaire" "$desktop" || fail "the menu entry does not start bin/glossaire without arguments"
+    grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo id is not $app_id"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $app_id.desktop"
+    grep -q "<binary>glossaire</binary>" "$metainfo" || fail "the metainfo does not provide bin/glossaire"
+    grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||
+        fail "the metainfo's release is not $version"
     echo "installed tree under $prefix: $(echo "$actual" | wc -l) files as expected"
 }
 
@@ -117,6 +129,7 @@ smoke)
     echo "$output"
     [ $status -eq 0 ] || fail "the program ended with status $status"
     grep -q '^probe: window shown: ' <<<"$output" || fail "no window shown"
+    grep -qx "probe: desktop file name: $app_id" <<<"$output" || fail "the window does not name its menu entry"
     # The start-up listing is the start letter's entries.
     grep -Eq '^probe: rows listed: [1-9][0-9]*, first: [aAàÀâÂ]' <<<"$output" || fail "start letter not listed"
     grep -q '^probe: closed$' <<<"$output" || fail "the program did not close cleanly"
