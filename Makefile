@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DGLOSSARY_WERROR=ON
 endif
 
-.PHONY: all deps build run test test-asan lint bench check-content screenshots clean
+.PHONY: all deps build run test test-asan lint bench check-content screenshots package clean
 
 all: build
 
@@ -56,6 +56,11 @@ check-content: build
 
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/glossary-screenshots docs
+
+# The Debian package of the program, built from the ordinary build into $(BUILD_DIR)/.
+package: build
+	@cd $(BUILD_DIR) && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL cpack -G DEB >/dev/null
+	@ls $(BUILD_DIR)/*.deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine xvfb xauth
   hunspell hunspell-fr hunspell-it dict-freedict-fra-ita python3
+  # Installing and packaging: the validators, the package's dependencies and its checker.
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()

@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(GLOSSARY_APP_ID));
     skin::applyApplicationSkin(app);
     const ProductConfig config = thisProduct();
     platform::setApplicationTitle(config.strAppTitle);

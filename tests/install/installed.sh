@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Checks of the installed program and of its Debian package. One command per call:
+#   bare <source dir> <build dir>       configure without tests, so without GoogleTest nor Benchmark
+#   install <build dir> <prefix>        install the build into <prefix> and check the tree
+#   package <build dir> <package dir>   build the Debian package into <package dir>
+#   fields <package dir>                check the package's control fields
+#   lintian <package dir>               run lintian on the package: no error allowed
+#   unpack <package dir>                unpack the package under <package dir>/root and check the tree
+#   smoke <package dir> <probe dir>     start the unpacked program offscreen and close it again
+set -euo pipefail
+
+app_id=${GLOSSARY_APP_ID:?the application id}
+version=${GLOSSARY_VERSION:?the program version}
+package_name=glossaire-commerce
+icon_sizes=(16 22 24 32 48 64 128 256)
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The files an installation holds, relative to its prefix, and nothing else.
+expected_tree() {
+    {
+        echo "bin/glossaire"
+        echo "share/applications/$app_id.desktop"
+        echo "share/doc/$package_name/changelog.Debian.gz"
+        echo "share/doc/$package_name/copyright"
+        for size in "${icon_sizes[@]}"; do
+            echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+        done
+        echo "share/icons/hicolor/scalable/apps/$app_id.svg"
+        echo "share/man/man1/glossaire.1.gz"
+        echo "share/metainfo/$app_id.metainfo.xml"
+    } | LC_ALL=C sort
+}
+
+check_tree() {
+    local prefix=$1
+    local actual
+    actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+    diff -u <(expected_tree) <(echo "$actual") >&2 || fail "installed tree under $prefix differs"
+    [ -x "$prefix/bin/glossaire" ] || fail "bin/glossaire is not executable"
+    for size in "${icon_sizes[@]}"; do
+        local png="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+        file "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not a $size x $size PNG"
+    done
+    # The entry, the metainfo and the icon name one another, and the program they start.
+    local desktop="$prefix/share/applications/$app_id.desktop"
+    local metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+    grep -qx "Icon=$app_id" "$desktop" || fail "the menu entry does not name the icon $app_id"
+    grep -qx "Exec=glossaire" "$desktop" || fail "the menu entry does not start bin/glossaire without arguments"
+    grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo id is not $app_id"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $app_id.desktop"
+    grep -q "<binary>glossaire</binary>" "$metainfo" || fail "the metainfo does not provide bin/glossaire"
+    grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||
+        fail "the metainfo's release is not $version"
+    echo "installed tree under $prefix: $(echo "$actual" | wc -l) files as expected"
+}
+
+deb_file() {
+    local debs=("$1"/*.deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected exactly one package in $1"
+    echo "${debs[0]}"
+}
+
+command=${1:-}
+case "$command" in
+bare)
+    rm -rf "$3"
+    cmake -S "$2" -B "$3" -DBUILD_TESTING=OFF \
+        -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+    [ ! -e "$3/tests" ] && [ ! -e "$3/bench" ] || fail "tests or benchmarks configured"
+    echo "configured without tests and benchmarks"
+    ;;
+install)
+    rm -rf "$3"
+    cmake --install "$2" --prefix "$3" >/dev/null
+    check_tree "$3"
+    ;;
+package)
+    rm -rf "$3"
+    # The package is built from the finished build; the surrounding make's job server is not ours.
+    env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL cpack --config "$2/CPackConfig.cmake" -G DEB -B "$3" >/dev/null
+    deb=$(deb_file "$3")
+    echo "built $(basename "$deb"), $(stat -c %s "$deb") bytes"
+    ;;
+fields)
+    deb=$(deb_file "$2")
+    field() { dpkg-deb -f "$deb" "$1"; }
+    [ "$(field Package)" = "$package_name" ] || fail "Package: $(field Package)"
+    [[ "$(field Version)" =~ ^[0-9]+\.[0-9]+\.[0-9]+-[0-9]+$ ]] || fail "Version: $(field Version)"
+    [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
+    [ -n "$(field Section)" ] || fail "no Section"
+    [ "$(field Priority)" = optional ] || fail "Priority: $(field Priority)"
+    [[ "$(field Maintainer)" =~ ^.+\ \<.+@.+\>$ ]] || fail "Maintainer: $(field Maintainer)"
+    [ -n "$(field Homepage)" ] || fail "no Homepage"
+    depends=$(field Depends)
+    # Dependencies come from the program's shared libraries, with their minimal versions.
+    for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 'libcrypto++8'; do
+        grep -Eq "(^|, )${library//+/\\+} \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $library: $depends"
+    done
+    [ "$(field Description | wc -l)" -gt 2 ] || fail "no long description"
+    echo "Depends: $depends"
+    echo "Installed-Size: $(field Installed-Size) KiB"
+    ;;
+lintian)
+    deb=$(deb_file "$2")
+    # Tags of every severity are shown; only errors fail the check.
+    lintian --fail-on error --display-info "$deb"
+    echo "lintian: no error"
+    ;;
+unpack)
+    deb=$(deb_file "$2")
+    rm -rf "$2/root"
+    dpkg -x "$deb" "$2/root"
+    check_tree "$2/root/usr"
+    [ -z "$(find "$2/root" -mindepth 1 -maxdepth 1 ! -name usr)" ] || fail "files outside /usr"
+    ;;
+smoke)
+    program="$2/root/usr/bin/glossaire"
+    [ -x "$program" ] || fail "no unpacked program at $program"
+    set +e
+    output=$(QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$3" QT_QPA_GENERIC_PLUGINS=glossarysmokeprobe \
+        timeout 60 "$program" 2>&1)
+    status=$?
+    set -e
+    echo "$output"
+    [ $status -eq 0 ] || fail "the program ended with status $status"
+    grep -q '^probe: window shown: ' <<<"$output" || fail "no window shown"
+    grep -qx "probe: desktop file name: $app_id" <<<"$output" || fail "the window does not name its menu entry"
+    # The start-up listing is the start letter's entries.
+    grep -Eq '^probe: rows listed: [1-9][0-9]*, first: [aAàÀâÂ]' <<<"$output" || fail "start letter not listed"
+    grep -q '^probe: closed$' <<<"$output" || fail "the program did not close cleanly"
+    ;;
+*)
+    fail "unknown command '$command'"
+    ;;
+esac
