@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "ui/AboutPanel.h"
+#include "ui/ResultsPane.h"
 #include "ui/ResultsView.h"
 
 #include <QAbstractItemModel>
@@ -114,13 +115,13 @@ bool waitUntil(const std::function<bool()>& pred, int timeoutMs) {
 }
 
 std::vector<qint32> WindowTest::resultIds() const {
-    return w->store().ResultIDs;
+    return control<ResultsPane>("pResults")->resultIDs();
 }
 
 bool WindowTest::allDataShown() const {
-    return w->blnAllDataShown;
+    return control<ResultsPane>("pResults")->allDataShown();
 }
 
 QString WindowTest::aboutMemo() const {
-    return w->aboutMemoText();
+    return control<AboutPanel>("pAbout")->memoText();
 }
