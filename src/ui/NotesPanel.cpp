@@ -131,6 +131,17 @@ void NotesPanel::SetNotesText(const QString& strTmp, const QString& strItem) {
     setWidth(reNotes, longer ? m_notesEditWidth : m_notesPanelWidth);
 }
 
+void NotesPanel::showNote(const QString& note, const QString& caption, const SearchOptions& options,
+                          const QString& searchText) {
+    SetNotesText(note, caption);
+    if (!options.inNotes)
+        return;
+    const int start = m_numbOfLanguages == 1 ? static_cast<int>(caption.size()) + 1 : 0;
+    MarkAllWords(searchText, kMarkColour,
+                 MarkOptions{.wholeWord = options.wholeWords, .matchCase = options.caseSensitive}, start,
+                 options.ignoreAccents);
+}
+
 void NotesPanel::clearNote() {
     reNotes->clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/Listing.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QString>
@@ -33,11 +35,12 @@ public:
     /// Shows the note strTmp; a single-language glossary puts its term strItem above it as a heading.
     /// An empty note empties the box.
     void SetNotesText(const QString& strTmp, const QString& strItem);
+    /// Shows the selected row's note (caption is the row's term); when options.inNotes is set, marks
+    /// searchText in it as the options say, the heading of a single-language note left unmarked.
+    void showNote(const QString& note, const QString& caption, const SearchOptions& options,
+                  const QString& searchText);
     /// Empties the box, its format and scroll bar left as they are.
     void clearNote();
-    /// Marks every occurrence of TheWord in the note from iStartFrom on (see markAllWords).
-    void MarkAllWords(const QString& TheWord, const QColor& Color, const MarkOptions& AOptions,
-                      int iStartFrom, bool blnIgnoreAccents);
     /// Writes the interface's texts; caption heads the panel.
     void retranslate(const InterfaceTable& T, const QString& caption);
     /// Makes the panel and its box and bar `by` pixels lower (the compact layout).
@@ -53,6 +56,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Marks every occurrence of TheWord in the note from iStartFrom on (see markAllWords).
+    void MarkAllWords(const QString& TheWord, const QColor& Color, const MarkOptions& AOptions,
+                      int iStartFrom, bool blnIgnoreAccents);
     void reNotesMouseDown(Qt::MouseButton button, const QPoint& globalPos);
     void reNotesEnter();
     void miSelectAllClick();

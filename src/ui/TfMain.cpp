@@ -231,10 +231,6 @@ void TfMain::ShowAllData() {
     m_search->SetEditBoxFocus();
 }
 
-void TfMain::EditSearchxChange() {
-    setCountLabel(QString());
-}
-
 void TfMain::firstLetterTyped() {
     if (!m_config.wholeListMode())
         FirstLetterSearch(false);
@@ -287,16 +283,8 @@ void TfMain::GetNotes() {
     const qint32 id = m_results->selectedId();
     if (id < 0 || size_t(id) >= m_store.NotesList.size())
         return;
-    const QString caption = m_results->selectedCaption();
-    m_notes->SetNotesText(m_store.DecryptThis(m_store.NotesList[size_t(id)]), caption);
-    const SearchOptions options = m_options->searchOptions();
-    if (options.inNotes) {
-        const int start = m_config.iNumbOfLanguages == 1 ? static_cast<int>(caption.size()) + 1 : 0;
-        m_notes->MarkAllWords(
-            TrimText(m_search->searchText()), NotesPanel::kMarkColour,
-            MarkOptions{.wholeWord = options.wholeWords, .matchCase = options.caseSensitive}, start,
-            options.ignoreAccents);
-    }
+    m_notes->showNote(m_store.DecryptThis(m_store.NotesList[size_t(id)]), m_results->selectedCaption(),
+                      m_options->searchOptions(), TrimText(m_search->searchText()));
 }
 
 void TfMain::LoadIntLangA() {

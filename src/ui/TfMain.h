@@ -76,7 +76,6 @@ private:
     /// Selects the first row whose caption begins with FindText (already lowered and trimmed).
     void SearchListView(const QString& FindText);
     void setCountLabel(const QString& text);
-    void EditSearchxChange();
     void firstLetterTyped();
     void timerFirstLetterSearchTimer();
     void displayOrderClick();

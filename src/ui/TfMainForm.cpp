@@ -53,7 +53,8 @@ void TfMain::createControls() {
 
 void TfMain::connectHandlers() {
     connect(m_search, &SearchRow::searchRequested, this, &TfMain::FullSearch);
-    connect(m_search, &SearchRow::searchTextChanged, this, &TfMain::EditSearchxChange);
+    // Every change of the search text or of an option empties the count label at once.
+    connect(m_search, &SearchRow::searchTextChanged, this, [this] { setCountLabel(QString()); });
     connect(m_search, &SearchRow::firstLetterTyped, this, &TfMain::firstLetterTyped);
     connect(m_search, &SearchRow::emptyBoxSettled, this, &TfMain::timerFirstLetterSearchTimer);
     connect(m_search, &SearchRow::rowSearchDue, this, &TfMain::SearchListView);
