@@ -24,21 +24,23 @@ BENCHMARK(BM_WindowStartUpToFirstLetter)->Unit(benchmark::kMillisecond);
 
 void BM_WindowFullSearchClick(benchmark::State& state) {
     TfMain window(thisProduct(), productContent());
-    window.EditSearch->setText(QStringLiteral("commerce"));
+    window.findChild<QLineEdit*>(QStringLiteral("EditSearch"))->setText(QStringLiteral("commerce"));
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("btnSearch1"));
     for (auto _ : state)
-        window.btnSearch1->click();
+        button->click();
 }
 BENCHMARK(BM_WindowFullSearchClick)->Unit(benchmark::kMillisecond);
 
 void BM_WindowTypeLetterOfLargestRun(benchmark::State& state) {
     TfMain window(thisProduct(), productContent());
+    auto* box = window.findChild<QLineEdit*>(QStringLiteral("EditSearch"));
     for (auto _ : state) {
         state.PauseTiming();
-        window.EditSearch->blockSignals(true);
-        window.EditSearch->clear();
-        window.EditSearch->blockSignals(false);
+        box->blockSignals(true);
+        box->clear();
+        box->blockSignals(false);
         state.ResumeTiming();
-        window.EditSearch->setText(QStringLiteral("p")); // the French run of "p": 158 entries
+        box->setText(QStringLiteral("p")); // the French run of "p": 158 entries
     }
 }
 BENCHMARK(BM_WindowTypeLetterOfLargestRun)->Unit(benchmark::kMillisecond);

@@ -3,11 +3,10 @@
 
 #include "glossary/ContentModule.h"
 #include "product/ProductConfig.h"
-#include "ui/AboutPanel.h"
 #include "ui/TfMain.h"
 #include "ui/platform/Skin.h"
-#include "ui/platform/SkinControls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -28,6 +27,10 @@ bool save(QWidget& window, const QDir& dir, const QString& name) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+QAbstractButton* button(const QWidget& window, const char* name) {
+    return window.findChild<QAbstractButton*>(QLatin1String(name));
 }
 
 } // namespace
@@ -51,15 +54,16 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&fMain))
         return 1;
     QTest::qWait(50);
-    // The start-up About panel is closed as a click would close it.
-    if (fMain.pAbout->isVisible())
-        fMain.CloseAboutPanel();
+    // The start-up About panel is closed as a click on it would close it.
+    auto* about = fMain.findChild<QWidget*>(QStringLiteral("pAbout"));
+    if (about && about->isVisible())
+        QMetaObject::invokeMethod(about, "clicked");
 
     bool ok = save(fMain, dir, QStringLiteral("window-fr.png"));
-    fMain.rbIntLang2->click();
+    button(fMain, "rbIntLang2")->click();
     ok = save(fMain, dir, QStringLiteral("window-it.png")) && ok;
-    fMain.rbIntLang1->click();
-    fMain.imgInfoClick();
+    button(fMain, "rbIntLang1")->click();
+    QMetaObject::invokeMethod(fMain.findChild<QWidget*>(QStringLiteral("imgInfo")), "clicked");
     ok = save(fMain, dir, QStringLiteral("about.png")) && ok;
     return ok ? 0 : 1;
 }

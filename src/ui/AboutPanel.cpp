@@ -1,10 +1,15 @@
 #include "ui/AboutPanel.h"
 
+#include "product/InterfaceTable.h"
+#include "product/ProductConfig.h"
+#include "ui/platform/ControlFactory.h"
+#include "ui/platform/Platform.h"
 #include "ui/platform/Skin.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -19,19 +24,21 @@ ClickLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry) 
 
 } // namespace
 
-AboutPanel::AboutPanel(QWidget* parent)
-    : ClickPanel(parent), lblAboutTitle(makeLabel(this, "lblAboutTitle", QRect(10, 10, 308, 22))),
+AboutPanel::AboutPanel(const QString& makerWebAddress, QWidget* parent)
+    : ClickPanel(parent), m_makerWebAddress(makerWebAddress),
+      lblAboutTitle(makeLabel(this, "lblAboutTitle", QRect(10, 10, 308, 22))),
       lblAboutDesc(makeLabel(this, "lblAboutDesc", QRect(10, 38, 308, 42))),
       lblAboutAppID(makeLabel(this, "lblAboutAppID", QRect(10, 88, 308, 14))),
       lblAboutDevBy(makeLabel(this, "lblAboutDevBy", QRect(84, 124, 136, 28))),
       Image1(new SvgImage(QStringLiteral(":/images/glossary.svg"), this)),
       Image2(new SvgImage(QStringLiteral(":/images/maker.svg"), this)),
-      memAboutExtraInfo(new QPlainTextEdit(this)), scrAbout(memAboutExtraInfo->verticalScrollBar()) {
-    setObjectName(QStringLiteral("pAbout"));
+      memAboutExtraInfo(new QPlainTextEdit(this)), scrAbout(memAboutExtraInfo->verticalScrollBar()),
+      timerAbout(controls::makeTimer(this, "timerAbout", 10000)) {
+    controls::named(this, "pAbout");
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setAutoFillBackground(true);
-    resize(kWidth, kShortHeight);
+    setGeometry(472, 440, kWidth, 313);
 
     QFont titleFont = skin::windowFont();
     titleFont.setPixelSize(15);
@@ -60,4 +67,96 @@ AboutPanel::AboutPanel(QWidget* parent)
     scrAbout->setObjectName(QStringLiteral("scrAbout"));
     scrAbout->setAccessibleName(QStringLiteral("scrAbout"));
     hide();
+
+    connect(this, &ClickPanel::clicked, this, &AboutPanel::pAboutClick);
+    connect(this, &ClickPanel::mouseMoved, this, &AboutPanel::pAboutMouseMove);
+    connect(Image1, &SvgImage::clicked, this, &AboutPanel::Image1Click);
+    connect(Image2, &SvgImage::clicked, this, &AboutPanel::Image2Click);
+    connect(Image2, &SvgImage::mouseMoved, this, &AboutPanel::Image2MouseMove);
+    connect(lblAboutTitle, &ClickLabel::clicked, this, &AboutPanel::lblAboutTitleClick);
+    connect(lblAboutDesc, &ClickLabel::clicked, this, &AboutPanel::lblAboutDescClick);
+    connect(lblAboutDevBy, &ClickLabel::clicked, this, &AboutPanel::lblAboutDevByClick);
+    connect(lblAboutAppID, &ClickLabel::clicked, this, &AboutPanel::lblAboutAppIDClick);
+    connect(timerAbout, &QTimer::timeout, this, &AboutPanel::timerAboutTimer);
+}
+
+void AboutPanel::retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,
+                             const QString& title) {
+    const bool a = intLang == Interface::A;
+    lblAboutTitle->setText(title);
+    lblAboutDesc->setText(a ? config.strDescription_IntA : config.strDescription_IntB);
+    if (config.blnFreeware) {
+        lblAboutDevBy->setText(T.strDevByFreeware);
+        m_memoText.clear();
+    } else {
+        lblAboutDevBy->setText(T.strDevBy);
+        m_memoText = T.strTermsOfUse1 + T.strTermsOfUse2 + QStringLiteral("\r\n\r\n");
+    }
+    m_memoText += T.strWarranty1 + T.strWarranty2;
+    QString memo = m_memoText;
+    memAboutExtraInfo->setPlainText(memo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    const QString& family = a ? config.strFamilyName_IntA : config.strFamilyName_IntB;
+    lblAboutAppID->setText(family + config.strAboutSeparator + config.strAppID + config.strAboutSeparator +
+                           QStringLiteral("Ver ") + config.strVersion + config.strVersionSuffix);
+
+    // Screen readers name each control by what it shows.
+    Image2->setAccessibleName(m_makerWebAddress);
+    for (QLabel* label : {static_cast<QLabel*>(lblAboutTitle), static_cast<QLabel*>(lblAboutDesc),
+                          static_cast<QLabel*>(lblAboutAppID), static_cast<QLabel*>(lblAboutDevBy)})
+        label->setAccessibleName(label->text());
+}
+
+void AboutPanel::place(QSize clientSize, int captionHeight, int height) {
+    const int outerHeight = clientSize.height() + captionHeight;
+    setGeometry((clientSize.width() - kWidth) / 2, (outerHeight - height) / 2 - captionHeight, kWidth,
+                height);
+}
+
+void AboutPanel::open(bool timed) {
+    raise();
+    show();
+    if (timed)
+        timerAbout->start();
+}
+
+void AboutPanel::dismiss() {
+    timerAbout->stop();
+    hide();
+}
+
+void AboutPanel::pAboutClick() {
+    Q_EMIT closeRequested();
+}
+void AboutPanel::pAboutMouseMove() {
+    Q_EMIT backgroundHovered();
+}
+void AboutPanel::Image1Click() {
+    Q_EMIT closeRequested();
+}
+void AboutPanel::Image2Click() {
+    SHOpen(m_makerWebAddress, QString());
+}
+void AboutPanel::Image2MouseMove() {
+    Q_EMIT linkHovered();
+}
+void AboutPanel::lblAboutTitleClick() {
+    Q_EMIT closeRequested();
+}
+void AboutPanel::lblAboutDescClick() {
+    Q_EMIT closeRequested();
+}
+void AboutPanel::lblAboutDevByClick() {
+    Q_EMIT closeRequested();
+}
+void AboutPanel::lblAboutAppIDClick() {
+    Q_EMIT closeRequested();
+}
+void AboutPanel::timerAboutTimer() {
+    Q_EMIT closeRequested();
+}
+
+void AboutPanel::SHOpen(const QString& FileName, const QString& Parameters) {
+    Q_UNUSED(Parameters);
+    platform::shellOpen(FileName);
 }

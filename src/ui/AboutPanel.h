@@ -1,23 +1,65 @@
 #pragma once
 
+#include "ui/SearchRowLayout.h"
 #include "ui/platform/ClickableWidgets.h"
 
+#include <QString>
+
+struct InterfaceTable;
+struct ProductConfig;
 class QPlainTextEdit;
 class QScrollBar;
+class QTimer;
 
-/// The About panel: the product's title, description, id line, developer label, two pictures and, from
-/// 200 pixels below its top edge, the memo with the legal paragraphs. Its texts are written by the
-/// window's interface loading; every click on it is handled by the window.
+/// The About panel (pAbout): the product's title, description, id line, developer label, two pictures
+/// and, from 200 pixels below its top edge, the memo with the legal paragraphs. A click on the maker's
+/// logo opens the maker's web page; every other click on it, and its timer, ask the window to close it.
 class AboutPanel : public ClickPanel {
     Q_OBJECT
 public:
-    explicit AboutPanel(QWidget* parent);
+    AboutPanel(const QString& makerWebAddress, QWidget* parent);
 
     static constexpr int kWidth = 328;
     static constexpr int kShortHeight = 190; ///< the memo stays below the visible part
     static constexpr int kTallHeight = 308;
     static constexpr int kMemoTop = 200;
 
+    /// Writes the interface's texts; title is the product's title in that interface.
+    void retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,
+                     const QString& title);
+    /// The memo's text exactly as composed, line breaks as CR LF.
+    const QString& memoText() const { return m_memoText; }
+    /// Centres the panel, `height` high, in a client area of clientSize under a caption that many pixels
+    /// high: the caption counts in the window's height as the window manager sees it.
+    void place(QSize clientSize, int captionHeight, int height);
+    /// Raises and shows the panel; timed, it asks to be closed after ten seconds.
+    void open(bool timed);
+    /// Hides the panel and stops its timer.
+    void dismiss();
+
+Q_SIGNALS:
+    /// A click on the panel or its timer asks the window to close it.
+    void closeRequested();
+    /// The pointer is over the maker's logo.
+    void linkHovered();
+    /// The pointer is over the panel's own background.
+    void backgroundHovered();
+
+private:
+    void pAboutClick();
+    void pAboutMouseMove();
+    void Image1Click();
+    void Image2Click();
+    void Image2MouseMove();
+    void lblAboutTitleClick();
+    void lblAboutDescClick();
+    void lblAboutDevByClick();
+    void lblAboutAppIDClick();
+    void timerAboutTimer();
+    void SHOpen(const QString& FileName, const QString& Parameters);
+
+    QString m_makerWebAddress;
+    QString m_memoText;
     ClickLabel* lblAboutTitle;
     ClickLabel* lblAboutDesc;
     ClickLabel* lblAboutAppID;
@@ -26,4 +68,5 @@ public:
     SvgImage* Image2;
     QPlainTextEdit* memAboutExtraInfo;
     QScrollBar* scrAbout;
+    QTimer* timerAbout;
 };

@@ -1,30 +1,46 @@
 #include "ui/NotesPanel.h"
 
+#include "product/InterfaceTable.h"
+#include "product/ProductConfig.h"
 #include "text/TextOps.h"
+#include "ui/platform/ControlFactory.h"
+#include "ui/platform/Platform.h"
+#include "ui/platform/Skin.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <memory>
 #include <vector>
 
-NotesPanel::NotesPanel(QWidget* parent)
-    : QFrame(parent), caption(new QLabel(this)), reNotes(new QTextEdit(this)),
-      scrNotes(new QScrollBar(this)) {
-    setObjectName(QStringLiteral("pNotes"));
+using controls::named;
+using controls::setHeight;
+using controls::setWidth;
+
+const QColor NotesPanel::kMarkColour(139, 0, 0);
+
+NotesPanel::NotesPanel(const ProductConfig& config, QWidget* parent)
+    : QFrame(parent), m_showNotes(config.blnShowNotes), m_numbOfLanguages(config.iNumbOfLanguages),
+      m_minSearchLength(config.iMinSearchLength), m_notesEditWidth(config.iNotesEditWidth),
+      m_notesPanelWidth(config.iNotesPanelWidth), caption(named(new QLabel(this), "pNotesCaption")),
+      reNotes(named(new QTextEdit(this), "reNotes")), scrNotes(named(new QScrollBar(this), "scrNotes")) {
+    named(this, "pNotes");
     setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-    caption->setObjectName(QStringLiteral("pNotesCaption"));
-    caption->setAccessibleName(QStringLiteral("pNotesCaption"));
     caption->setAutoFillBackground(true);
     caption->setBackgroundRole(QPalette::Mid);
 
-    reNotes->setObjectName(QStringLiteral("reNotes"));
+    reNotes->setFont(skin::windowFont());
     reNotes->setReadOnly(true);
     reNotes->setAcceptRichText(false);
     reNotes->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -36,24 +52,140 @@ NotesPanel::NotesPanel(QWidget* parent)
     p.setColor(QPalette::Text, Qt::black);
     reNotes->setPalette(p);
 
-    scrNotes->setObjectName(QStringLiteral("scrNotes"));
     scrNotes->setOrientation(Qt::Vertical);
     QScrollBar* inner = reNotes->verticalScrollBar();
     connect(inner, &QScrollBar::rangeChanged, scrNotes, &QScrollBar::setRange);
     connect(inner, &QScrollBar::valueChanged, scrNotes, &QScrollBar::setValue);
     connect(scrNotes, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
 
-    // The box and its bar sit below the caption bar; the window sets their widths.
+    // The box and its bar sit below the caption bar; the box is as wide as a note with a scroll bar.
+    setGeometry(516, 8, 303, 370);
     caption->setGeometry(0, 0, 312, kCaptionHeight);
     caption->setIndent(6);
-    reNotes->setGeometry(3, kCaptionHeight + 2, 281, 370 - kCaptionHeight - 5);
-    scrNotes->setGeometry(285, kCaptionHeight, 19, 370 - kCaptionHeight - 1);
+    reNotes->setGeometry(3, kCaptionHeight + 2, m_notesEditWidth, 370 - kCaptionHeight - 5);
+    scrNotes->setGeometry(m_notesEditWidth + 5, kCaptionHeight, 19, 370 - kCaptionHeight - 1);
+
+    menuNotes = named(new QMenu(this), "menuNotes");
+    miSelectAll = menuNotes->addAction(QString());
+    miSelectAll->setObjectName(QStringLiteral("miSelectAll"));
+    miNotesCopy = menuNotes->addAction(QString());
+    miNotesCopy->setObjectName(QStringLiteral("miNotesCopy"));
+    connect(miSelectAll, &QAction::triggered, this, &NotesPanel::miSelectAllClick);
+    connect(miNotesCopy, &QAction::triggered, this, &NotesPanel::miNotesCopyClick);
+    reNotes->installEventFilter(this);
+    reNotes->viewport()->installEventFilter(this);
     hide();
 }
 
 void NotesPanel::resizeEvent(QResizeEvent* event) {
     caption->resize(width(), kCaptionHeight);
     QFrame::resizeEvent(event);
+}
+
+bool NotesPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == reNotes && event->type() == QEvent::FocusIn)
+        reNotesEnter();
+    if (watched == reNotes->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        reNotesMouseDown(mouse->button(), mouse->globalPosition().toPoint());
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void NotesPanel::SetNotesText(const QString& strTmp, const QString& strItem) {
+    if (!m_showNotes)
+        return;
+    if (strTmp.size() > 100)
+        setWidth(reNotes, m_notesEditWidth);
+    if (strTmp.isEmpty()) {
+        // An empty note empties the box: the previous row's note must not stand beside this row.
+        reNotes->clear();
+        scrNotes->hide();
+        setWidth(reNotes, m_notesPanelWidth);
+        return;
+    }
+    // A new note starts in the box's own format, whatever the previous one left behind.
+    reNotes->setCurrentCharFormat(QTextCharFormat());
+    if (m_numbOfLanguages == 1) {
+        reNotes->setPlainText(strItem + QStringLiteral("\n\n") + strTmp);
+        QTextCursor heading(reNotes->document());
+        heading.setPosition(0);
+        heading.setPosition(static_cast<int>(strItem.size()), QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(kMarkColour);
+        format.setFontWeight(QFont::Bold);
+        format.setFontItalic(false);
+        format.setFontUnderline(false);
+        format.setFontStrikeOut(false);
+        format.setFontPointSize(headingPointSize(static_cast<int>(strItem.size())));
+        heading.mergeCharFormat(format);
+        QTextCursor start(reNotes->document());
+        reNotes->setTextCursor(start);
+        reNotes->ensureCursorVisible();
+    } else {
+        reNotes->setPlainText(strTmp);
+    }
+    const int lineHeight = QFontMetrics(font()).height();
+    const bool longer = lineHeight * displayedLineCount(*reNotes) > reNotes->height();
+    scrNotes->setVisible(longer);
+    setWidth(reNotes, longer ? m_notesEditWidth : m_notesPanelWidth);
+}
+
+void NotesPanel::showNote(const QString& note, const QString& caption, const SearchOptions& options,
+                          const QString& searchText) {
+    SetNotesText(note, caption);
+    if (!options.inNotes)
+        return;
+    const int start = m_numbOfLanguages == 1 ? static_cast<int>(caption.size()) + 1 : 0;
+    MarkAllWords(searchText, kMarkColour,
+                 MarkOptions{.wholeWord = options.wholeWords, .matchCase = options.caseSensitive}, start,
+                 options.ignoreAccents);
+}
+
+void NotesPanel::clearNote() {
+    reNotes->clear();
+}
+
+void NotesPanel::MarkAllWords(const QString& TheWord, const QColor& Color, const MarkOptions& AOptions,
+                              int iStartFrom, bool blnIgnoreAccents) {
+    markAllWords(*reNotes, TheWord, Color, AOptions, iStartFrom, blnIgnoreAccents, m_minSearchLength);
+}
+
+void NotesPanel::retranslate(const InterfaceTable& T, const QString& captionText) {
+    caption->setText(captionText);
+    caption->setAccessibleName(captionText);
+    miNotesCopy->setText(T.strCopy);
+    miSelectAll->setText(T.strSelectAll);
+}
+
+void NotesPanel::shrinkHeight(int by) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(scrNotes), static_cast<QWidget*>(reNotes)})
+        setHeight(w, w->height() - by);
+}
+
+void NotesPanel::setControlsEnabled(bool enabled) {
+    setEnabled(enabled);
+    scrNotes->setEnabled(enabled);
+}
+
+void NotesPanel::reNotesMouseDown(Qt::MouseButton button, const QPoint& globalPos) {
+    if (button != Qt::RightButton || reNotes->toPlainText().isEmpty())
+        return;
+    miNotesCopy->setEnabled(reNotes->textCursor().hasSelection());
+    menuNotes->popup(globalPos);
+}
+
+void NotesPanel::reNotesEnter() {
+    Q_EMIT entered();
+}
+
+void NotesPanel::miSelectAllClick() {
+    reNotes->selectAll();
+}
+
+void NotesPanel::miNotesCopyClick() {
+    platform::setClipboardText(QTextDocumentFragment(reNotes->textCursor()).toPlainText());
 }
 
 int headingPointSize(int headingLength) {

@@ -2,31 +2,21 @@
 
 #include "text/TextOps.h"
 #include "ui/AboutPanel.h"
-#include "ui/ResultsModel.h"
-#include "ui/ResultsView.h"
+#include "ui/NotesPanel.h"
+#include "ui/OptionsPanel.h"
+#include "ui/ResultsPane.h"
+#include "ui/SearchRow.h"
+#include "ui/StatusLine.h"
 #include "ui/platform/ClickableWidgets.h"
-#include "ui/platform/SkinControls.h"
-#include "ui/platform/TextDragDrop.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QTextCursor>
-#include <QTextDocumentFragment>
-#include <QTextEdit>
-#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -38,19 +28,6 @@ constexpr int kCopyrightRightGap = kDesignedWidth - (742 + 57);
 constexpr int kCopyrightBottomGap = kDesignedHeight - 390;
 constexpr int kInfoRightGap = kDesignedWidth - 804;
 constexpr int kInfoBottomGap = kDesignedHeight - 389;
-constexpr int kCountLabelMinWidth = 74;
-
-const QColor kNoteMarkColour(139, 0, 0);
-
-void setTop(QWidget* w, int top) {
-    w->move(w->x(), top);
-}
-void setHeight(QWidget* w, int height) {
-    w->resize(w->width(), height);
-}
-void setWidth(QWidget* w, int width) {
-    w->resize(width, w->height());
-}
 
 } // namespace
 
@@ -58,6 +35,7 @@ TfMain::TfMain(const ProductConfig& config, const ContentModule& content, QWidge
     : QWidget(parent), m_config(config) {
     createControls();
     m_store.LoadGlossary(m_config, content);
+    m_results->setEntryCount(m_store.iNumbOfEntries);
     connectHandlers();
     FormCreate();
 }
@@ -66,87 +44,26 @@ TfMain::~TfMain() {
     FormDestroy();
 }
 
-// ---------------------------------------------------------------------------------------------------
-// Start-up, activation, shutdown
-
 void TfMain::FormCreate() {
     blnFirstActivation = true;
     strIntNameA = m_config.intA.strOwnLangName;
     strIntNameB = m_config.intB.strOwnLangName;
-
-    // The list keeps its horizontal bar hidden whatever its columns' widths.
-    lvResults->installEventFilter(this);
-    m_listHooked = true;
-
-    pResults->setGeometry(8, pResults->y(), 500, pResults->height());
-    lvResults->setGeometry(0, lvResults->y(), 500, lvResults->height());
-    pNotes->setGeometry(516, pNotes->y(), 303, pNotes->height());
-    setWidth(reNotes, m_config.iNotesEditWidth);
-    scrNotes->setGeometry(reNotes->width() + 5, scrNotes->y(), 19, scrNotes->height());
-
-    iColumnWidthA = m_config.iNumbOfLanguages == 1 ? 490 : 245;
-    iColumnWidthB = m_config.iNumbOfLanguages == 1 ? 0 : 255;
-
-    if (m_config.blnCompactLayout) {
-        gbInterface->move(gbSearchIn->x(), gbInterface->y());
-        if (m_config.blnKeepSearchInGroup) {
-            setHeight(gbSearchIn, 43);
-            setHeight(gbInterface, 43);
-            setTop(gbInterface, gbSearchIn->y() + 48);
-            setTop(chkSearchInNotes, 17);
-            setTop(chkOnTop, 17);
-        } else {
-            gbSearchIn->hide();
-            if (m_config.iNumbOfLanguages == 1) {
-                setTop(chkOnTop, 17);
-                setHeight(gbInterface, 70);
-                setHeight(gbSearchOptions, 70);
-                for (QWidget* w : {static_cast<QWidget*>(pOptions), static_cast<QWidget*>(pNotes),
-                                   static_cast<QWidget*>(scrNotes), static_cast<QWidget*>(reNotes)})
-                    setHeight(w, w->height() - 21);
-                m_clientHeight -= 21;
-            }
-        }
-        const int d = gbSearchOptions->width() + 8;
-        for (QWidget* w : {static_cast<QWidget*>(pOptions), static_cast<QWidget*>(pSearch),
-                           static_cast<QWidget*>(pResults), static_cast<QWidget*>(lvResults)})
-            setWidth(w, w->width() - d);
-        if (m_config.blnShowNotes)
-            pNotes->move(pNotes->x() - d, pNotes->y());
-        m_clientWidth -= d;
-        if (m_config.iNumbOfLanguages == 1) {
-            iColumnWidthA = 340;
-            iColumnWidthB = 0;
-        }
-    }
+    m_results->hookList();
+    const bool oneLanguage = m_config.iNumbOfLanguages == 1;
+    m_results->setColumnWidths(oneLanguage ? 490 : 245, oneLanguage ? 0 : 255);
+    if (m_config.blnCompactLayout)
+        applyCompactLayout();
+    m_status->alignUnder(m_search->geometry());
 
     LoadIntLangA();
     setCountLabel(QString());
-    iListMouseX = 1;
-
-    if (m_config.blnShowIgnoreAccents) {
-        chkIgnoreAccents->show();
-        chkIgnoreAccents->setChecked(true);
-    }
-    if (m_config.blnShowNotes) {
-        pNotes->show();
-        if (m_config.blnSearchInNotes)
-            chkSearchInNotes->show();
-    } else {
+    m_options->applyConfiguration(m_config);
+    if (m_config.blnShowNotes)
+        m_notes->show();
+    else
         m_clientWidth -= m_config.iNotesPanelWidth + 12;
-    }
-    if (m_config.iNumbOfLanguages == 1) {
-        for (QWidget* w : {static_cast<QWidget*>(chkSearchInLang1), static_cast<QWidget*>(chkSearchInLang2),
-                           static_cast<QWidget*>(rbIntLang1), static_cast<QWidget*>(rbIntLang2),
-                           static_cast<QWidget*>(rbDisplayOrder1), static_cast<QWidget*>(rbDisplayOrder2)})
-            w->hide();
-    }
-    if (m_config.intA.strOwnLangName == m_config.strLangAName_IntB) {
-        if (!m_config.blnCompactLayout)
-            setTop(chkOnTop, rbIntLang1->y());
-        rbIntLang1->hide();
-        rbIntLang2->hide();
-    }
+    if (oneLanguage)
+        m_search->hideDisplayOrder();
 
     setFixedSize(m_clientWidth, m_clientHeight);
     if (const QScreen* s = screen())
@@ -154,40 +71,38 @@ void TfMain::FormCreate() {
     placeAnchoredControls();
     placeAboutPanel(AboutPanel::kShortHeight);
 
-    EditSearch->setMaxLength(m_config.iMaxSearchTextLength);
     FirstLetterSearch(true);
-    progressSearch->setGeometry(pSearch->x(), progressSearch->y(), pSearch->width(),
-                                progressSearch->height());
-    if (m_config.blnSearchInNotes != m_config.blnKeepSearchInGroup)
-        chkSearchInNotes->setChecked(true);
+}
+
+void TfMain::applyCompactLayout() {
+    // The interface group moves under the search-in group; the panes give up one group's width.
+    const OptionsPanel::Saving saving = m_options->applyCompactLayout(m_config);
+    m_notes->shrinkHeight(saving.height);
+    m_clientHeight -= saving.height;
+    m_search->narrow(saving.width);
+    m_results->narrow(saving.width);
+    if (m_config.blnShowNotes)
+        m_notes->move(m_notes->x() - saving.width, m_notes->y());
+    m_clientWidth -= saving.width;
+    if (m_config.iNumbOfLanguages == 1)
+        m_results->setColumnWidths(340, 0);
 }
 
 void TfMain::FormActivate() {
     if (blnFirstActivation) {
-        LoadAboutPanel();
-        timerAbout->start();
+        EnableControls(false);
+        m_about->open(true);
     }
     blnFirstActivation = false;
 }
 
 void TfMain::FormClick() {
-    if (pAbout->isVisible())
+    if (m_about->isVisible())
         CloseAboutPanel();
 }
 
 void TfMain::FormDestroy() {
-    if (m_listHooked) {
-        lvResults->removeEventFilter(this);
-        m_listHooked = false;
-    }
-}
-
-void TfMain::ListViewWndProc() {
-    if (lvResults->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        lvResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QScrollBar* bar = lvResults->horizontalScrollBar();
-    if (bar->isVisible())
-        bar->hide();
+    m_results->unhookList();
 }
 
 void TfMain::placeAnchoredControls() {
@@ -200,80 +115,25 @@ void TfMain::placeAnchoredControls() {
 }
 
 void TfMain::placeAboutPanel(int height) {
-    // The caption counts in the window's height, as the window manager sees it; the panel sits that much
-    // higher so that it looks centred under the caption.
-    const int caption = captionHeight();
-    const int outerHeight = m_clientHeight + caption;
-    pAbout->setGeometry((m_clientWidth - AboutPanel::kWidth) / 2, (outerHeight - height) / 2 - caption,
-                        AboutPanel::kWidth, height);
+    m_about->place(QSize(m_clientWidth, m_clientHeight), platform::captionHeight(this), height);
 }
 
 void TfMain::EnableControls(bool bAction) {
-    for (QWidget* w :
-         {static_cast<QWidget*>(pResults), static_cast<QWidget*>(pSearch), static_cast<QWidget*>(EditSearch),
-          static_cast<QWidget*>(btnSearch1), static_cast<QWidget*>(pOptions), static_cast<QWidget*>(imgInfo)})
-        w->setEnabled(bAction);
-    if (m_config.blnShowNotes) {
-        pNotes->setEnabled(bAction);
-        scrNotes->setEnabled(bAction);
-    }
+    m_results->setEnabled(bAction);
+    m_search->setControlsEnabled(bAction);
+    m_options->setEnabled(bAction);
+    imgInfo->setEnabled(bAction);
+    if (m_config.blnShowNotes)
+        m_notes->setControlsEnabled(bAction);
     miAbout->setEnabled(bAction);
 }
 
-// ---------------------------------------------------------------------------------------------------
-// The list
-
-DisplayOrder TfMain::displayOrder() const {
-    return rbDisplayOrder1->isChecked() ? DisplayOrder::AB : DisplayOrder::BA;
-}
-
-void TfMain::emptyList(bool keepWidth) {
-    const int width = lvResults->width();
-    m_model->clear();
-    m_store.resetResultIDs();
-    if (keepWidth)
-        setWidth(lvResults, width);
-}
-
-void TfMain::addRows(std::vector<ResultRow> rows) {
-    const size_t n = std::min(rows.size(), m_store.ResultIDs.size());
-    for (size_t r = 0; r < n; ++r)
-        m_store.ResultIDs[r] = rows[r].id;
-    m_model->appendRows(std::move(rows));
-}
-
-void TfMain::addColumns() {
-    m_model->setColumns(m_config.iNumbOfLanguages == 2 ? 2 : 1);
-    lvResults->setColumnWidth(0, iColumnWidthA);
-    if (m_config.iNumbOfLanguages == 2)
-        lvResults->setColumnWidth(1, iColumnWidthB);
-}
-
 void TfMain::setCountLabel(const QString& text) {
-    lblResultsCount->setText(text);
-    const int width = QFontMetrics(lblResultsCount->font()).horizontalAdvance(text) + 2;
-    setWidth(lblResultsCount, std::clamp(width, kCountLabelMinWidth, pSearch->width()));
-}
-
-QString TfMain::pointedText() const {
-    const int r = lvResults->itemIndex();
-    if (r < 0 || r >= m_model->rows())
-        return {};
-    const ResultRow& row = m_model->row(r);
-    // A single-language list has no second column: its term is taken wherever the pointer stood.
-    const bool column2 = m_config.iNumbOfLanguages == 2 && iListMouseX > iColumnWidthA;
-    return RemoveBracketed(column2 ? row.subItem : row.caption);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Full search and listings
-
-void TfMain::btnSearch1Click() {
-    FullSearch();
+    m_status->setCountText(text);
 }
 
 void TfMain::FullSearch() {
-    const QString searchText = TrimText(EditSearch->text());
+    const QString searchText = TrimText(m_search->searchText());
     if (searchText.size() < m_config.iMinSearchLength) {
         platform::showMessage(this, strMsgMinLength);
         return;
@@ -282,52 +142,39 @@ void TfMain::FullSearch() {
     m_waitCursor.set();
     platform::pumpMessages();
 
-    emptyList(true);
-    SetNotesText(QString(), QString());
+    m_results->clear(true);
+    m_notes->SetNotesText(QString(), QString());
     if (m_config.blnSearchInNotes) {
-        reNotes->clear();
+        m_notes->clearNote();
         setCountLabel(QString());
         platform::pumpMessages();
     }
 
-    SearchOptions options;
-    options.wholeWords = chkWholeWordsOnly->isChecked();
-    options.caseSensitive = chkCaseSensitive->isChecked();
-    options.ignoreAccents = chkIgnoreAccents->isChecked();
-    options.inLangA = chkSearchInLang1->isChecked();
-    options.inLangB = chkSearchInLang2->isChecked();
-    options.inNotes = m_config.blnSearchInNotes && chkSearchInNotes->isChecked();
-
-    const bool showProgress = m_config.blnNotesSearchProgress && chkSearchInNotes->isChecked();
+    SearchOptions options = m_options->searchOptions();
+    const bool showProgress = m_config.blnNotesSearchProgress && options.inNotes;
+    options.inNotes = m_config.blnSearchInNotes && options.inNotes;
     std::function<void()> progressStep;
     if (showProgress) {
-        DisableThemesApp();
-        progressSearch->setValue(0);
-        progressSearch->show();
-        progressStep = [this] {
-            progressSearch->setValue(std::min(progressSearch->value() + 1, progressSearch->maximum()));
-            platform::pumpMessages();
-        };
+        m_status->startProgress();
+        progressStep = [this] { m_status->stepProgress(); };
     }
 
-    FullSearchResult result = FullSearchRows(m_store, searchText, options, displayOrder(),
+    FullSearchResult result = FullSearchRows(m_store, searchText, options, m_search->displayOrder(),
                                              m_config.iNumbOfLanguages, m_config.iMaxResults, progressStep);
     const int count = static_cast<int>(result.rows.size());
-    addRows(std::move(result.rows));
+    m_results->addRows(std::move(result.rows));
     if (result.limitReached) {
         m_waitCursor.restore();
         platform::showMessage(this, strMsgTooMany);
     }
-    addColumns();
+    m_results->addColumns();
     setCountLabel(QString::number(count) + QLatin1Char(' ') + (count == 1 ? strWordMatch : strWordMatches));
     if (count > 0)
-        lvResults->selectRow(0);
-    if (showProgress) {
-        progressSearch->hide();
-        EnableThemesApp();
-    }
+        m_results->selectRow(0);
+    if (showProgress)
+        m_status->stopProgress();
     if (count > 0) {
-        blnAllDataShown = false;
+        m_results->setAllDataShown(false);
     } else if (m_config.wholeListMode()) {
         ShowAllData();
         setCountLabel(strMsgNoMatchFor + QStringLiteral(" \"") + searchText + QLatin1Char('"'));
@@ -336,41 +183,35 @@ void TfMain::FullSearch() {
     m_waitCursor.restore();
     platform::pumpMessages();
     EnableControls(true);
-    SetEditBoxFocus();
+    m_search->SetEditBoxFocus();
 }
 
 int TfMain::GetFirstLetterIndexPos(const QString& strLetter, int iNumbOfFL) const {
-    return ::GetFirstLetterIndexPos(m_store, displayOrder(), strLetter, iNumbOfFL);
+    return ::GetFirstLetterIndexPos(m_store, m_search->displayOrder(), strLetter, iNumbOfFL);
 }
 
 void TfMain::FirstLetterSearch(bool blnAppStart) {
     if (m_config.wholeListMode()) {
-        if (!blnAllDataShown)
+        if (!m_results->allDataShown())
             ShowAllData();
         return;
     }
-    emptyList(false);
-    SetNotesText(QString(), QString());
+    m_results->clear(false);
+    m_notes->SetNotesText(QString(), QString());
 
-    const QString letterText = blnAppStart
-                                   ? m_config.strStartLetter
-                                   : firstLetterText(EditSearch->text(), chkIgnoreAccents->isChecked());
+    const QString letterText =
+        blnAppStart ? m_config.strStartLetter
+                    : firstLetterText(m_search->searchText(), m_options->searchOptions().ignoreAccents);
     if (letterText.isEmpty())
         return;
     const QString letter = LeftChars(letterText, 1);
-    const DisplayOrder order = displayOrder();
+    const DisplayOrder order = m_search->displayOrder();
     const int numbOfFL = order == DisplayOrder::AB ? m_store.iNumbOfFLA : m_store.iNumbOfFLB;
     if (GetFirstLetterIndexPos(letter, numbOfFL) == -1)
         return;
 
-    std::vector<ResultRow> rows = FirstLetterRows(m_store, order, letter, m_config.iNumbOfLanguages);
-    const bool any = !rows.empty();
-    addRows(std::move(rows));
-    addColumns();
-    if (any) {
-        lvResults->selectRow(0);
+    if (m_results->showRows(FirstLetterRows(m_store, order, letter, m_config.iNumbOfLanguages)))
         setCountLabel(QString());
-    }
 }
 
 void TfMain::ShowAllData() {
@@ -378,108 +219,73 @@ void TfMain::ShowAllData() {
     m_waitCursor.set();
     platform::pumpMessages();
 
-    emptyList(true);
-    SetNotesText(QString(), QString());
-    std::vector<ResultRow> rows = AllRows(m_store, displayOrder(), m_config.iNumbOfLanguages);
-    const bool any = !rows.empty();
-    addRows(std::move(rows));
-    addColumns();
-    if (any)
-        lvResults->selectRow(0);
+    m_results->clear(true);
+    m_notes->SetNotesText(QString(), QString());
+    m_results->showRows(AllRows(m_store, m_search->displayOrder(), m_config.iNumbOfLanguages));
 
     m_waitCursor.restore();
     platform::pumpMessages();
     EnableControls(true);
-    blnAllDataShown = true;
+    m_results->setAllDataShown(true);
     setCountLabel(QString());
-    SetEditBoxFocus();
+    m_search->SetEditBoxFocus();
+}
+
+void TfMain::firstLetterTyped() {
+    if (!m_config.wholeListMode())
+        FirstLetterSearch(false);
+    else
+        SearchListView(TrimText(LowerCaseAscii(m_search->searchText())));
 }
 
 void TfMain::timerFirstLetterSearchTimer() {
-    if (TrimText(EditSearch->text()).isEmpty()) {
-        if (!m_config.wholeListMode()) {
-            FirstLetterSearch(true);
-        } else if (m_model->rows() > 0) {
-            if (!blnAllDataShown)
-                ShowAllData();
-            lvResults->selectRow(0);
-            lvResults->scrollToTop();
-        }
+    if (!m_config.wholeListMode()) {
+        FirstLetterSearch(true);
+    } else if (m_results->rowCount() > 0) {
+        if (!m_results->allDataShown())
+            ShowAllData();
+        m_results->selectRow(0);
+        m_results->scrollToTop();
     }
-    timerFirstLetterSearch->stop();
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Typing
-
-void TfMain::EditSearchxChange() {
-    setCountLabel(QString());
-    const QString text = TrimText(EditSearch->text());
-    if (text.isEmpty()) {
-        platform::startUnlessRunning(*timerFirstLetterSearch);
-    } else if (text.size() == 1) {
-        if (!m_config.wholeListMode())
-            FirstLetterSearch(false);
-        else
-            SearchListView(TrimText(LowerCaseAscii(EditSearch->text())));
-    } else {
-        platform::startUnlessRunning(*timerListViewSearch);
-    }
-}
-
-void TfMain::timerListViewSearchTimer() {
-    SearchListView(TrimText(LowerCaseAscii(EditSearch->text())));
-    timerListViewSearch->stop();
 }
 
 void TfMain::SearchListView(const QString& FindText) {
-    std::vector<QString> captions;
-    captions.reserve(size_t(m_model->rows()));
-    for (int r = 0; r < m_model->rows(); ++r)
-        captions.push_back(m_model->row(r).caption);
-    const int found = SearchCaptions(captions, FindText, chkIgnoreAccents->isChecked());
+    const std::vector<QString> captions = m_results->captions();
+    const int found = SearchCaptions(captions, FindText, m_options->searchOptions().ignoreAccents);
     // Passing over a row gives the focus back to the search box; a match in row 0 leaves it alone.
     if (found != 0 && !captions.empty())
-        SetEditBoxFocus();
+        m_search->SetEditBoxFocus();
     if (found >= 0)
-        lvResults->selectRow(found);
+        m_results->selectRow(found);
 }
 
-void TfMain::SetEditBoxFocus() {
-    EditSearch->setFocus(Qt::OtherFocusReason);
-    if (!EditSearch->text().isEmpty()) {
-        EditSearch->deselect();
-        EditSearch->setCursorPosition(static_cast<int>(EditSearch->text().size()));
+void TfMain::displayOrderClick() {
+    m_results->setAllDataShown(false);
+    if (!m_status->countText().isEmpty()) {
+        FullSearch();
+        return;
     }
+    const QString t = TrimText(m_search->searchText());
+    if (t.isEmpty()) {
+        FirstLetterSearch(true);
+        return;
+    }
+    if (m_results->rowCount() == 0)
+        return;
+    FirstLetterSearch(false);
+    if (t.size() > 1)
+        SearchListView(TrimText(LowerCaseAscii(m_search->searchText())));
 }
 
-// ---------------------------------------------------------------------------------------------------
-// Option boxes
-
-void TfMain::chkWholeWordsOnlyClick() {
-    setCountLabel(QString());
+void TfMain::GetNotes() {
+    if (!m_config.blnShowNotes)
+        return;
+    const qint32 id = m_results->selectedId();
+    if (id < 0 || size_t(id) >= m_store.NotesList.size())
+        return;
+    m_notes->showNote(m_store.DecryptThis(m_store.NotesList[size_t(id)]), m_results->selectedCaption(),
+                      m_options->searchOptions(), TrimText(m_search->searchText()));
 }
-void TfMain::chkCaseSensitiveClick() {
-    setCountLabel(QString());
-}
-void TfMain::chkIgnoreAccentsClick() {
-    setCountLabel(QString());
-}
-
-void TfMain::chkSearchInLang1Click() {
-    if (!chkSearchInLang1->isChecked() && !chkSearchInLang2->isChecked())
-        chkSearchInLang2->setChecked(true);
-    setCountLabel(QString());
-}
-
-void TfMain::chkSearchInLang2Click() {
-    if (!chkSearchInLang1->isChecked() && !chkSearchInLang2->isChecked())
-        chkSearchInLang1->setChecked(true);
-    setCountLabel(QString());
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Interface language
 
 void TfMain::LoadIntLangA() {
     loadInterface(Interface::A);
@@ -493,38 +299,14 @@ void TfMain::loadInterface(Interface intLang) {
     const InterfaceTable& T = a ? m_config.intA : m_config.intB;
     const QString nameA = a ? strIntNameA : m_config.strLangAName_IntB;
     const QString nameB = a ? m_config.strLangBName_IntA : strIntNameB;
-    const QString hyphen = QStringLiteral("-");
-
-    chkSearchInLang1->setText(nameA);
-    chkSearchInLang2->setText(nameB);
-    rbDisplayOrder1->setText(nameA + hyphen + nameB);
-    rbDisplayOrder2->setText(nameB + hyphen + nameA);
-
-    const SearchRowGeometry row = searchRowLayout(m_config, intLang, lvResults->width());
-    EditSearch->setGeometry(row.editSearch);
-    btnSearch1->setGeometry(row.btnSearch1);
-    rbDisplayOrder1->setGeometry(row.rbDisplayOrder1);
-    rbDisplayOrder2->setGeometry(row.rbDisplayOrder2);
-    // Tab order follows the row from left to right.
-    QWidget* left = a ? static_cast<QWidget*>(rbDisplayOrder1) : rbDisplayOrder2;
-    QWidget* right = a ? static_cast<QWidget*>(rbDisplayOrder2) : rbDisplayOrder1;
-    setTabOrder(btnSearch1, left);
-    setTabOrder(left, right);
-
-    rbIntLang1->setText(a ? m_config.intA.strOwnLangName : m_config.strLangAName_IntB);
-    rbIntLang2->setText(a ? m_config.strLangBName_IntA : m_config.intB.strOwnLangName);
-    btnSearch1->setText(T.strSearchButton);
-    gbSearchIn->setTitle(T.strSearchInGroup + m_config.strCaptionPadding);
-    gbSearchOptions->setTitle(T.strSearchOptionsGroup + m_config.strCaptionPadding);
-    chkOnTop->setText(T.strOnTop);
     const QString& notesCaption = m_config.blnNotesAreDefinitions ? T.strNotesDefinitions : T.strNotesInfo;
-    if (m_config.blnSearchInNotes)
-        chkSearchInNotes->setText(notesCaption);
-    pNotes->caption->setText(notesCaption);
-    pNotes->caption->setAccessibleName(notesCaption);
-    chkWholeWordsOnly->setText(T.strWholeWordsOnly);
-    chkCaseSensitive->setText(T.strCaseSensitive);
-    chkIgnoreAccents->setText(T.strIgnoreAccents);
+    const QString& title = a ? m_config.strProductTitle_IntA : m_config.strProductTitle_IntB;
+
+    m_search->retranslate(m_config, intLang, T, nameA, nameB, m_results->listWidth());
+    m_options->retranslate(m_config, intLang, T, nameA, nameB, notesCaption);
+    m_results->retranslate(T, title);
+    m_notes->retranslate(T, notesCaption);
+    m_about->retranslate(m_config, intLang, T, title);
 
     strMsgMinLength =
         T.strMinLengthPrefix + QString::number(m_config.iMinSearchLength) + T.strMinLengthSuffix;
@@ -533,76 +315,27 @@ void TfMain::loadInterface(Interface intLang) {
     strMsgTooMany = T.strTooManyPrefix + QString::number(m_config.iMaxResults) + T.strTooManySuffix;
     strMsgNoMatchFor = T.strNoMatchFor;
 
-    const QString& title = a ? m_config.strProductTitle_IntA : m_config.strProductTitle_IntB;
     setWindowTitle(title);
-    miResultsCopy->setText(T.strCopy);
-    miNotesCopy->setText(T.strCopy);
-    miSelectAll->setText(T.strSelectAll);
-    gbInterface->setTitle(T.strInterfaceGroup + m_config.strCaptionPadding);
     miAbout->setText(T.strAbout);
     miClose->setText(T.strClose);
-    lblAboutTitle->setText(title);
-    lblAboutDesc->setText(a ? m_config.strDescription_IntA : m_config.strDescription_IntB);
-
-    if (m_config.blnFreeware) {
-        lblAboutDevBy->setText(T.strDevByFreeware);
-        m_aboutMemoText.clear();
-    } else {
-        lblAboutDevBy->setText(T.strDevBy);
-        m_aboutMemoText = T.strTermsOfUse1 + T.strTermsOfUse2 + QStringLiteral("\r\n\r\n");
-    }
-    m_aboutMemoText += T.strWarranty1 + T.strWarranty2;
-    QString memo = m_aboutMemoText;
-    memAboutExtraInfo->setPlainText(memo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-
-    const QString& family = a ? m_config.strFamilyName_IntA : m_config.strFamilyName_IntB;
-    lblAboutAppID->setText(family + m_config.strAboutSeparator + m_config.strAppID +
-                           m_config.strAboutSeparator + QStringLiteral("Ver ") + m_config.strVersion +
-                           m_config.strVersionSuffix);
     lblCopyright->setText(m_config.strRightsLine);
     placeAnchoredControls();
-
-    // Screen readers name each control by what it shows.
-    for (QWidget* w : {static_cast<QWidget*>(chkSearchInLang1), static_cast<QWidget*>(chkSearchInLang2),
-                       static_cast<QWidget*>(rbDisplayOrder1), static_cast<QWidget*>(rbDisplayOrder2),
-                       static_cast<QWidget*>(rbIntLang1), static_cast<QWidget*>(rbIntLang2),
-                       static_cast<QWidget*>(btnSearch1), static_cast<QWidget*>(chkOnTop),
-                       static_cast<QWidget*>(chkWholeWordsOnly), static_cast<QWidget*>(chkCaseSensitive),
-                       static_cast<QWidget*>(chkIgnoreAccents), static_cast<QWidget*>(chkSearchInNotes)}) {
-        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty())
-            w->setAccessibleName(button->text());
-    }
-    gbSearchIn->setAccessibleName(T.strSearchInGroup);
-    gbSearchOptions->setAccessibleName(T.strSearchOptionsGroup);
-    gbInterface->setAccessibleName(T.strInterfaceGroup);
-    EditSearch->setAccessibleName(T.strSearchButton);
-    lvResults->setAccessibleName(title);
     imgInfo->setAccessibleName(T.strAbout);
-    Image2->setAccessibleName(m_config.strMakerWebAddress);
     lblCopyright->setAccessibleName(m_config.strRightsLine);
-    for (QLabel* label : {static_cast<QLabel*>(lblAboutTitle), static_cast<QLabel*>(lblAboutDesc),
-                          static_cast<QLabel*>(lblAboutAppID), static_cast<QLabel*>(lblAboutDevBy)})
-        label->setAccessibleName(label->text());
 }
 
 void TfMain::SetInterfaceLang() {
-    const InterfaceTable& from = rbIntLang1->isChecked() ? m_config.intB : m_config.intA;
-    const InterfaceTable& to = rbIntLang1->isChecked() ? m_config.intA : m_config.intB;
-    if (rbIntLang1->isChecked())
+    const bool toA = m_options->chosenInterface() == Interface::A;
+    const InterfaceTable& from = toA ? m_config.intB : m_config.intA;
+    const InterfaceTable& to = toA ? m_config.intA : m_config.intB;
+    if (toA)
         LoadIntLangA();
     else
         LoadIntLangB();
-    const int top1 = chkSearchInLang1->y();
-    setTop(chkSearchInLang1, chkSearchInLang2->y());
-    setTop(chkSearchInLang2, top1);
-    // The tab order follows the rows of the search-in group.
-    if (chkSearchInLang1->y() < chkSearchInLang2->y())
-        setTabOrder(chkSearchInLang1, chkSearchInLang2);
-    else
-        setTabOrder(chkSearchInLang2, chkSearchInLang1);
+    m_options->swapLanguageRows();
 
     // The plural goes before the singular: one language's singular begins its plural.
-    QString count = lblResultsCount->text();
+    QString count = m_status->countText();
     count.replace(from.strNoMatchFor, to.strNoMatchFor, Qt::CaseInsensitive);
     count.replace(from.strMatchesWord, to.strMatchesWord, Qt::CaseInsensitive);
     count.replace(from.strMatchWord, to.strMatchWord, Qt::CaseInsensitive);
@@ -610,208 +343,24 @@ void TfMain::SetInterfaceLang() {
     platform::setApplicationTitle(windowTitle());
 }
 
-void TfMain::rbIntLang1Click() {
-    SetInterfaceLang();
-}
-void TfMain::rbIntLang2Click() {
-    SetInterfaceLang();
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Result list: display order, copy, drag and drop
-
-void TfMain::rbDisplayOrder1Click() {
-    displayOrderClick();
-}
-void TfMain::rbDisplayOrder2Click() {
-    displayOrderClick();
-}
-
-void TfMain::displayOrderClick() {
-    blnAllDataShown = false;
-    if (!lblResultsCount->text().isEmpty()) {
-        FullSearch();
-        return;
-    }
-    const QString t = TrimText(EditSearch->text());
-    if (t.isEmpty()) {
-        FirstLetterSearch(true);
-        return;
-    }
-    if (m_model->rows() == 0)
-        return;
-    if (t.size() == 1) {
-        FirstLetterSearch(false);
-        return;
-    }
-    FirstLetterSearch(false);
-    SearchListView(TrimText(LowerCaseAscii(EditSearch->text())));
-}
-
-void TfMain::lvResultsMouseMove(const QPoint& pos, Qt::MouseButtons buttons) {
-    iListMouseX = pos.x();
-    if (!m_dragPending)
-        return;
-    if (!(buttons & Qt::LeftButton)) {
-        m_dragPending = false;
-        return;
-    }
-    if ((pos - m_dragStart).manhattanLength() < QApplication::startDragDistance())
-        return;
-    m_dragPending = false;
-    if (lvResults->itemIndex() >= 0)
-        DropTextSource1->execute(lvResults, pointedText());
-}
-
-void TfMain::lvResultsMouseDown(Qt::MouseButton button, const QPoint& globalPos) {
-    m_dragPending = false;
-    if (button == Qt::RightButton) {
-        if (lvResults->itemIndex() >= 0)
-            menuResults->popup(globalPos);
-    } else if (button == Qt::LeftButton) {
-        // The drag starts once the pointer has moved past the drag distance with the button held.
-        if (lvResults->itemIndex() >= 0) {
-            m_dragPending = true;
-            m_dragStart = lvResults->viewport()->mapFromGlobal(globalPos);
-        }
-    }
-}
-
-void TfMain::miResultsCopyClick() {
-    if (lvResults->itemIndex() < 0)
-        return;
-    platform::setClipboardText(pointedText());
-}
-
-void TfMain::DropTextTarget1Drop() {
-    EditSearch->setText(platform::cutText(DropTextTarget1->text(), m_config.iMaxSearchTextLength));
-    FullSearch();
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Notes
-
-void TfMain::lvResultsSelectItem() {
-    GetNotes();
-}
-
-void TfMain::GetNotes() {
-    if (!m_config.blnShowNotes)
-        return;
-    const int r = lvResults->itemIndex();
-    if (r < 0 || size_t(r) >= m_store.ResultIDs.size())
-        return;
-    const qint32 id = m_store.ResultIDs[size_t(r)];
-    if (id < 0 || size_t(id) >= m_store.NotesList.size())
-        return;
-    const QString caption = r < m_model->rows() ? m_model->row(r).caption : QString();
-    SetNotesText(m_store.DecryptThis(m_store.NotesList[size_t(id)]), caption);
-    if (chkSearchInNotes->isChecked()) {
-        MarkOptions options;
-        options.wholeWord = chkWholeWordsOnly->isChecked();
-        options.matchCase = chkCaseSensitive->isChecked();
-        const int start = m_config.iNumbOfLanguages == 1 ? static_cast<int>(caption.size()) + 1 : 0;
-        MarkAllWords(reNotes, TrimText(EditSearch->text()), kNoteMarkColour, options, start,
-                     chkIgnoreAccents->isChecked());
-    }
-}
-
-void TfMain::SetNotesText(const QString& strTmp, const QString& strItem) {
-    if (!m_config.blnShowNotes)
-        return;
-    if (strTmp.size() > 100)
-        setWidth(reNotes, m_config.iNotesEditWidth);
-    if (strTmp.isEmpty()) {
-        // An empty note empties the box: the previous row's note must not stand beside this row.
-        reNotes->clear();
-        scrNotes->hide();
-        setWidth(reNotes, m_config.iNotesPanelWidth);
-        return;
-    }
-    // A new note starts in the box's own format, whatever the previous one left behind.
-    reNotes->setCurrentCharFormat(QTextCharFormat());
-    if (m_config.iNumbOfLanguages == 1) {
-        reNotes->setPlainText(strItem + QStringLiteral("\n\n") + strTmp);
-        QTextCursor heading(reNotes->document());
-        heading.setPosition(0);
-        heading.setPosition(static_cast<int>(strItem.size()), QTextCursor::KeepAnchor);
-        QTextCharFormat format;
-        format.setForeground(kNoteMarkColour);
-        format.setFontWeight(QFont::Bold);
-        format.setFontItalic(false);
-        format.setFontUnderline(false);
-        format.setFontStrikeOut(false);
-        format.setFontPointSize(headingPointSize(static_cast<int>(strItem.size())));
-        heading.mergeCharFormat(format);
-        QTextCursor start(reNotes->document());
-        reNotes->setTextCursor(start);
-        reNotes->ensureCursorVisible();
-    } else {
-        reNotes->setPlainText(strTmp);
-    }
-    const int lineHeight = QFontMetrics(font()).height();
-    if (lineHeight * displayedLineCount(*reNotes) > reNotes->height()) {
-        scrNotes->show();
-        setWidth(reNotes, m_config.iNotesEditWidth);
-    } else {
-        scrNotes->hide();
-        setWidth(reNotes, m_config.iNotesPanelWidth);
-    }
-}
-
-void TfMain::MarkAllWords(QTextEdit* RE, const QString& TheWord, const QColor& Color,
-                          const MarkOptions& AOptions, int iStartFrom, bool blnIgnoreAccents) {
-    markAllWords(*RE, TheWord, Color, AOptions, iStartFrom, blnIgnoreAccents, m_config.iMinSearchLength);
-}
-
-void TfMain::reNotesMouseDown(Qt::MouseButton button, const QPoint& globalPos) {
-    if (button != Qt::RightButton || reNotes->toPlainText().isEmpty())
-        return;
-    miNotesCopy->setEnabled(reNotes->textCursor().hasSelection());
-    menuNotes->popup(globalPos);
-}
-
-void TfMain::reNotesEnter() {
-    if (pAbout->isVisible())
-        CloseAboutPanel();
-}
-
-void TfMain::miSelectAllClick() {
-    reNotes->selectAll();
-}
-
-void TfMain::miNotesCopyClick() {
-    platform::setClipboardText(QTextDocumentFragment(reNotes->textCursor()).toPlainText());
-}
-
-// ---------------------------------------------------------------------------------------------------
-// About panel and window options
-
 void TfMain::LoadAboutPanel() {
     EnableControls(false);
-    pAbout->raise();
-    pAbout->show();
+    m_about->open(false);
 }
 
 void TfMain::CloseAboutPanel() {
-    timerAbout->stop();
-    pAbout->hide();
+    m_about->dismiss();
     EnableControls(true);
     unsetCursor();
     placeAboutPanel(AboutPanel::kTallHeight);
-    EditSearch->setFocus(Qt::OtherFocusReason);
+    m_search->focusSearchBox();
 }
 
-void TfMain::SHOpen(const QString& FileName, const QString& Parameters) {
-    Q_UNUSED(Parameters);
-    platform::shellOpen(FileName);
-}
-
-void TfMain::DisableThemesApp() {
-    platform::setSearchProgressColours(progressSearch, true);
-}
-void TfMain::EnableThemesApp() {
-    platform::setSearchProgressColours(progressSearch, false);
+void TfMain::imgInfoClick() {
+    if (m_about->isVisible())
+        CloseAboutPanel();
+    else
+        LoadAboutPanel();
 }
 
 void TfMain::miAboutClick() {
@@ -821,50 +370,9 @@ void TfMain::miCloseClick() {
     close();
 }
 
-void TfMain::imgInfoClick() {
-    if (pAbout->isVisible())
-        CloseAboutPanel();
-    else
-        LoadAboutPanel();
+void TfMain::chkOnTopClick(bool onTop) {
+    platform::setStayOnTop(this, onTop);
 }
-
-void TfMain::timerAboutTimer() {
-    CloseAboutPanel();
-}
-void TfMain::pAboutClick() {
-    CloseAboutPanel();
-}
-void TfMain::pAboutMouseMove() {
-    unsetCursor();
-}
-void TfMain::Image1Click() {
-    CloseAboutPanel();
-}
-void TfMain::Image2Click() {
-    SHOpen(m_config.strMakerWebAddress, QString());
-}
-void TfMain::Image2MouseMove() {
-    setCursor(Qt::PointingHandCursor);
-}
-void TfMain::lblAboutTitleClick() {
-    CloseAboutPanel();
-}
-void TfMain::lblAboutDescClick() {
-    CloseAboutPanel();
-}
-void TfMain::lblAboutDevByClick() {
-    CloseAboutPanel();
-}
-void TfMain::lblAboutAppIDClick() {
-    CloseAboutPanel();
-}
-
-void TfMain::chkOnTopClick() {
-    platform::setStayOnTop(this, chkOnTop->isChecked());
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Events
 
 bool TfMain::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
@@ -875,33 +383,10 @@ bool TfMain::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-bool TfMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lvResults) {
-        ListViewWndProc();
-        return false;
-    }
-    if (watched == EditSearch && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier) {
-            lvResults->setFocus(Qt::TabFocusReason);
-            if (lvResults->itemIndex() < 0 && m_model->rows() > 0)
-                lvResults->selectRow(0);
-            return true;
-        }
-    }
-    if (watched == reNotes && event->type() == QEvent::FocusIn)
-        reNotesEnter();
-    if (watched == reNotes->viewport() && event->type() == QEvent::MouseButtonPress) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        reNotesMouseDown(mouse->button(), mouse->globalPosition().toPoint());
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void TfMain::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && btnSearch1->isEnabled()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_search->canSearch()) {
         event->accept();
-        btnSearch1Click();
+        FullSearch();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -1,40 +1,41 @@
 #pragma once
 
+// The window's rules, which keep it a set of rooms rather than one hall:
+// - Each pane (SearchRow, OptionsPanel, ResultsPane, NotesPanel, AboutPanel) owns its controls, builds
+//   them at their designed positions and keeps them private. It speaks outward through a few functions
+//   that return values and through signals; its handlers keep the designed names of its controls.
+// - No pane includes another pane or this header. A pane never reaches a control of another pane.
+// - TfMain holds the glossary store, calls the listings, and runs the flows that cross panes under
+//   their designed names (FullSearch, FirstLetterSearch, ShowAllData, SetInterfaceLang...). It changes
+//   a pane only through that pane's functions, never through one of the pane's children.
+// - Switching the interface happens in one place, loadInterface(), which hands each pane the interface's
+//   table through its retranslate().
+// - The count label and the progress bar belong to StatusLine. TfMain's own controls are the ones no
+//   pane holds: the rights line, the information picture and the window's system menu.
+// docs/window-names.md maps every designed name to its file and symbol.
+
 #include "glossary/GlossaryStore.h"
 #include "product/ProductConfig.h"
 #include "search/Listing.h"
-#include "ui/NotesPanel.h"
 #include "ui/SearchRowLayout.h"
 #include "ui/platform/Platform.h"
 
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
 class AboutPanel;
-class ClickLabel;
+class NotesPanel;
+class OptionsPanel;
 class QAction;
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QScrollBar;
-class QTextEdit;
-class QTimer;
-class ResultsModel;
-class ResultsView;
-class SkinCheckBox;
-class SkinRadioButton;
+class ResultsPane;
+class SearchRow;
+class StatusLine;
 class SvgImage;
-class TextDragSource;
-class TextDropTarget;
 
 /// The glossary's main window: one fixed-size window that lists, searches and shows the glossary of
-/// the configuration it is given. Every control carries its name as object name.
+/// the configuration it is given. Every control carries its designed name as object name.
 class TfMain : public QWidget {
     Q_OBJECT
 public:
@@ -46,73 +47,60 @@ public:
     TfMain& operator=(const TfMain&) = delete;
 
     const ProductConfig& config() const { return m_config; }
-    const GlossaryStore& store() const { return m_store; }
-    /// The rows the list holds, shown or not.
-    const ResultsModel& results() const { return *m_model; }
-    /// The text a copy or a drag of the selected row takes, as the pointer last stood over the list.
-    QString pointedText() const;
-    /// The About memo's text exactly as composed, line breaks as CR LF.
-    const QString& aboutMemoText() const { return m_aboutMemoText; }
-    /// Height of a window caption as the window's style reports it.
-    int captionHeight() const { return platform::captionHeight(this); }
 
-    // --- Controls ---
-    QWidget* pResults = nullptr;
-    ResultsView* lvResults = nullptr;
-    QScrollBar* scrResults = nullptr;
-    QFrame* pSearch = nullptr;
-    QLineEdit* EditSearch = nullptr;
-    QPushButton* btnSearch1 = nullptr;
-    SkinRadioButton* rbDisplayOrder1 = nullptr;
-    SkinRadioButton* rbDisplayOrder2 = nullptr;
-    QLabel* lblResultsCount = nullptr;
-    QProgressBar* progressSearch = nullptr;
-    QFrame* pOptions = nullptr;
-    QGroupBox* gbSearchOptions = nullptr;
-    SkinCheckBox* chkWholeWordsOnly = nullptr;
-    SkinCheckBox* chkCaseSensitive = nullptr;
-    SkinCheckBox* chkIgnoreAccents = nullptr;
-    QGroupBox* gbSearchIn = nullptr;
-    SkinCheckBox* chkSearchInLang1 = nullptr;
-    SkinCheckBox* chkSearchInLang2 = nullptr;
-    SkinCheckBox* chkSearchInNotes = nullptr;
-    QGroupBox* gbInterface = nullptr;
-    SkinRadioButton* rbIntLang1 = nullptr;
-    SkinRadioButton* rbIntLang2 = nullptr;
-    SkinCheckBox* chkOnTop = nullptr;
-    NotesPanel* pNotes = nullptr;
-    QTextEdit* reNotes = nullptr;
-    QScrollBar* scrNotes = nullptr;
-    AboutPanel* pAbout = nullptr;
-    ClickLabel* lblAboutTitle = nullptr;
-    ClickLabel* lblAboutDesc = nullptr;
-    ClickLabel* lblAboutAppID = nullptr;
-    ClickLabel* lblAboutDevBy = nullptr;
-    SvgImage* Image1 = nullptr;
-    SvgImage* Image2 = nullptr;
-    QPlainTextEdit* memAboutExtraInfo = nullptr;
-    QLabel* lblCopyright = nullptr;
-    SvgImage* imgInfo = nullptr;
-    QMenu* menuResults = nullptr;
-    QAction* miResultsCopy = nullptr;
-    QMenu* menuNotes = nullptr;
-    QAction* miSelectAll = nullptr;
-    QAction* miNotesCopy = nullptr;
-    QMenu* menuSystem = nullptr;
-    QAction* miAbout = nullptr;
-    QAction* miClose = nullptr;
-    TextDropTarget* DropTextTarget1 = nullptr;
-    TextDragSource* DropTextSource1 = nullptr;
-    QTimer* timerAbout = nullptr;
-    QTimer* timerFirstLetterSearch = nullptr;
-    QTimer* timerListViewSearch = nullptr;
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
-    // --- Window state ---
-    bool blnAllDataShown = false;   ///< the list shows the whole table in display order
+private:
+    // Start-up, activation, shutdown
+    void createControls();
+    void connectHandlers();
+    void FormCreate();
+    void applyCompactLayout();
+    void FormActivate();
+    void FormClick();
+    void FormDestroy();
+    void EnableControls(bool bAction);
+    void placeAnchoredControls();
+    void placeAboutPanel(int height);
+
+    // Searching and listing
+    void FullSearch();
+    void FirstLetterSearch(bool blnAppStart);
+    int GetFirstLetterIndexPos(const QString& strLetter, int iNumbOfFL) const;
+    void ShowAllData();
+    /// Selects the first row whose caption begins with FindText (already lowered and trimmed).
+    void SearchListView(const QString& FindText);
+    void setCountLabel(const QString& text);
+    void firstLetterTyped();
+    void timerFirstLetterSearchTimer();
+    void displayOrderClick();
+    void GetNotes();
+
+    // Interface
+    void LoadIntLangA();
+    void LoadIntLangB();
+    void loadInterface(Interface intLang);
+    void SetInterfaceLang();
+
+    // About panel and window options
+    void LoadAboutPanel();
+    void CloseAboutPanel();
+    void imgInfoClick();
+    void miAboutClick();
+    void miCloseClick();
+    void chkOnTopClick(bool onTop);
+
+    ProductConfig m_config;
+    GlossaryStore m_store;
+    platform::WaitCursor m_waitCursor;
+    int m_clientWidth = 827;
+    int m_clientHeight = 411;
     bool blnFirstActivation = true; ///< until the end of the first activation
-    int iColumnWidthA = 245;
-    int iColumnWidthB = 255;
-    int iListMouseX = 1; ///< the pointer's last X over the list, in the list's client coordinates
     QString strIntNameA;
     QString strIntNameB;
     QString strMsgMinLength;
@@ -121,106 +109,15 @@ public:
     QString strMsgTooMany;
     QString strMsgNoMatchFor;
 
-    // --- Searching and listing ---
-    void FullSearch();
-    void FirstLetterSearch(bool blnAppStart);
-    int GetFirstLetterIndexPos(const QString& strLetter, int iNumbOfFL) const;
-    void ShowAllData();
-    /// Selects the first row whose caption begins with FindText (already lowered and trimmed).
-    void SearchListView(const QString& FindText);
-    void SetEditBoxFocus();
-    void EnableControls(bool bAction);
-
-    // --- Interface ---
-    void LoadIntLangA();
-    void LoadIntLangB();
-    void SetInterfaceLang();
-
-    // --- Notes ---
-    void GetNotes();
-    void SetNotesText(const QString& strTmp, const QString& strItem);
-    void MarkAllWords(QTextEdit* RE, const QString& TheWord, const QColor& Color, const MarkOptions& AOptions,
-                      int iStartFrom, bool blnIgnoreAccents);
-
-    // --- About panel and window options ---
-    void LoadAboutPanel();
-    void CloseAboutPanel();
-    void SHOpen(const QString& FileName, const QString& Parameters);
-    void DisableThemesApp();
-    void EnableThemesApp();
-
-    // --- Handlers ---
-    void FormCreate();
-    void FormActivate();
-    void FormClick();
-    void FormDestroy();
-    void EditSearchxChange();
-    void btnSearch1Click();
-    void chkWholeWordsOnlyClick();
-    void chkCaseSensitiveClick();
-    void chkIgnoreAccentsClick();
-    void chkSearchInLang1Click();
-    void chkSearchInLang2Click();
-    void rbDisplayOrder1Click();
-    void rbDisplayOrder2Click();
-    void rbIntLang1Click();
-    void rbIntLang2Click();
-    void timerFirstLetterSearchTimer();
-    void timerListViewSearchTimer();
-    void lvResultsMouseMove(const QPoint& pos, Qt::MouseButtons buttons);
-    void lvResultsMouseDown(Qt::MouseButton button, const QPoint& globalPos);
-    void lvResultsSelectItem();
-    void miResultsCopyClick();
-    void DropTextTarget1Drop();
-    void reNotesMouseDown(Qt::MouseButton button, const QPoint& globalPos);
-    void reNotesEnter();
-    void miSelectAllClick();
-    void miNotesCopyClick();
-    void miAboutClick();
-    void miCloseClick();
-    void imgInfoClick();
-    void timerAboutTimer();
-    void pAboutClick();
-    void pAboutMouseMove();
-    void Image1Click();
-    void Image2Click();
-    void Image2MouseMove();
-    void lblAboutTitleClick();
-    void lblAboutDescClick();
-    void lblAboutDevByClick();
-    void lblAboutAppIDClick();
-    void chkOnTopClick();
-
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
-private:
-    void createControls();
-    void connectHandlers();
-    void loadInterface(Interface intLang);
-    void placeAnchoredControls();
-    void placeAboutPanel(int height);
-    void setCountLabel(const QString& text);
-    DisplayOrder displayOrder() const;
-    void emptyList(bool keepWidth);
-    void addRows(std::vector<ResultRow> rows);
-    void addColumns();
-    void displayOrderClick();
-    void ListViewWndProc();
-
-    ProductConfig m_config;
-    GlossaryStore m_store;
-    ResultsModel* m_model = nullptr;
-    platform::WaitCursor m_waitCursor;
-    int m_clientWidth = 827;
-    int m_clientHeight = 411;
-    QString m_aboutMemoText;
-    bool m_dragPending = false;
-    QPoint m_dragStart;
-    bool m_listHooked = false;
+    ResultsPane* m_results = nullptr;
+    SearchRow* m_search = nullptr;
+    OptionsPanel* m_options = nullptr;
+    NotesPanel* m_notes = nullptr;
+    AboutPanel* m_about = nullptr;
+    StatusLine* m_status = nullptr;
+    QLabel* lblCopyright = nullptr;
+    SvgImage* imgInfo = nullptr;
+    QMenu* menuSystem = nullptr;
+    QAction* miAbout = nullptr;
+    QAction* miClose = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "glossary/Decipher.h"
 
+#include "support/Fixtures.h"
+
 #include <cryptopp/aes.h>
 #include <cryptopp/cast.h>
 #include <cryptopp/modes.h>
@@ -47,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "1b386c0210dcadcbdd0e41aa08a7a7e8"},
                     CastVector{"key256", "2342bb9efa38542cbed0ac83940ac2988d7c47ce264908461cc1b5137ae6b604",
                                "4f6a2038286897b9c9870136553317fa"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return caseName(info); });
 
 TEST(Cast256, A160BitKeyIsTheKeyExtendedWithZeroBits) {
     // RFC 2612 pads a short key with zero bits: a 160-bit key and the same key padded to 256 bits agree.

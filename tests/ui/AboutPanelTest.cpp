@@ -3,6 +3,7 @@
 #include "ui/AboutPanel.h"
 #include "ui/ResultsView.h"
 #include "ui/platform/ClickableWidgets.h"
+#include "ui/platform/Platform.h"
 #include "ui/platform/SkinControls.h"
 
 #include <QAction>
@@ -42,54 +43,56 @@ class AboutTest : public WindowTest {
 protected:
     void SetUp() override { open(fixtureConfig(), smallGlossary(), false); }
     int expectedTop(int height) const {
-        const int caption = w->captionHeight();
+        const int caption = platform::captionHeight(w.get());
         return (w->height() + caption - height) / 2 - caption;
     }
     void expectWindowEnabled(bool enabled) {
-        for (QWidget* c : {static_cast<QWidget*>(w->lvResults), static_cast<QWidget*>(w->EditSearch),
-                           static_cast<QWidget*>(w->btnSearch1), static_cast<QWidget*>(w->chkWholeWordsOnly),
-                           static_cast<QWidget*>(w->imgInfo)})
+        for (QWidget* c : {static_cast<QWidget*>(control<ResultsView>("lvResults")),
+                           static_cast<QWidget*>(control<QLineEdit>("EditSearch")),
+                           static_cast<QWidget*>(control<QPushButton>("btnSearch1")),
+                           static_cast<QWidget*>(control<SkinCheckBox>("chkWholeWordsOnly")),
+                           static_cast<QWidget*>(control("imgInfo"))})
             EXPECT_EQ(c->isEnabled(), enabled) << c->objectName().toStdString();
-        EXPECT_EQ(w->miAbout->isEnabled(), enabled);
-        EXPECT_TRUE(w->miClose->isEnabled());
+        EXPECT_EQ(control<QAction>("miAbout")->isEnabled(), enabled);
+        EXPECT_TRUE(control<QAction>("miClose")->isEnabled());
     }
 };
 
 TEST_F(AboutTest, FirstActivationShowsTheShortPanelCentred) {
-    EXPECT_TRUE(w->pAbout->isVisible());
-    EXPECT_EQ(w->pAbout->geometry(), QRect((517 - 328) / 2, expectedTop(190), 328, 190));
-    EXPECT_GT(w->memAboutExtraInfo->y(), w->pAbout->height()) << "the memo is outside the short panel";
-    EXPECT_TRUE(w->timerAbout->isActive());
-    EXPECT_EQ(w->timerAbout->interval(), 10000);
-    EXPECT_FALSE(w->blnFirstActivation);
+    EXPECT_TRUE(control("pAbout")->isVisible());
+    EXPECT_EQ(control("pAbout")->geometry(), QRect((517 - 328) / 2, expectedTop(190), 328, 190));
+    EXPECT_GT(control<QPlainTextEdit>("memAboutExtraInfo")->y(), control("pAbout")->height())
+        << "the memo is outside the short panel";
+    EXPECT_TRUE(control<QTimer>("timerAbout")->isActive());
+    EXPECT_EQ(control<QTimer>("timerAbout")->interval(), 10000);
     expectWindowEnabled(false);
 }
 
 TEST_F(AboutTest, TheTimerClosesThePanelAndTheWindowWorksAgain) {
-    w->timerAbout->setInterval(30);
-    ASSERT_TRUE(waitUntil([&] { return !w->pAbout->isVisible(); }));
-    EXPECT_FALSE(w->timerAbout->isActive());
+    control<QTimer>("timerAbout")->setInterval(30);
+    ASSERT_TRUE(waitUntil([&] { return !control("pAbout")->isVisible(); }));
+    EXPECT_FALSE(control<QTimer>("timerAbout")->isActive());
     expectWindowEnabled(true);
-    EXPECT_TRUE(w->EditSearch->hasFocus());
-    EXPECT_EQ(w->pAbout->geometry(), QRect((517 - 328) / 2, expectedTop(308), 328, 308));
+    EXPECT_TRUE(control<QLineEdit>("EditSearch")->hasFocus());
+    EXPECT_EQ(control("pAbout")->geometry(), QRect((517 - 328) / 2, expectedTop(308), 328, 308));
 }
 
 TEST_F(AboutTest, ClosedByAClickTheTimerNoLongerRuns) {
-    QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
-    EXPECT_FALSE(w->pAbout->isVisible());
-    EXPECT_FALSE(w->timerAbout->isActive());
-    w->miAbout->trigger();
-    EXPECT_TRUE(w->pAbout->isVisible());
-    EXPECT_EQ(w->pAbout->height(), 308);
-    EXPECT_FALSE(w->timerAbout->isActive());
+    QTest::mouseClick(control<QLabel>("lblAboutTitle"), Qt::LeftButton);
+    EXPECT_FALSE(control("pAbout")->isVisible());
+    EXPECT_FALSE(control<QTimer>("timerAbout")->isActive());
+    control<QAction>("miAbout")->trigger();
+    EXPECT_TRUE(control("pAbout")->isVisible());
+    EXPECT_EQ(control("pAbout")->height(), 308);
+    EXPECT_FALSE(control<QTimer>("timerAbout")->isActive());
     expectWindowEnabled(false);
 }
 
 TEST_F(AboutTest, LaterActivationsDoNotShowThePanelAgain) {
-    QTest::mouseClick(w->pAbout, Qt::LeftButton, {}, QPoint(320, 4));
+    QTest::mouseClick(control("pAbout"), Qt::LeftButton, {}, QPoint(320, 4));
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(w.get(), &activate);
-    EXPECT_FALSE(w->pAbout->isVisible());
+    EXPECT_FALSE(control("pAbout")->isVisible());
 }
 
 enum class Target {
@@ -116,42 +119,42 @@ class AboutClickTest : public AboutTest, public ::testing::WithParamInterface<Cl
 TEST_P(AboutClickTest, NearlyEveryClickClosesThePanel) {
     const ClickCase& c = GetParam();
     UrlCatcher urls;
-    QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
-    w->imgInfoClick();
-    ASSERT_TRUE(w->pAbout->isVisible());
+    QTest::mouseClick(control<QLabel>("lblAboutTitle"), Qt::LeftButton);
+    QTest::mouseClick(control("imgInfo"), Qt::LeftButton);
+    ASSERT_TRUE(control("pAbout")->isVisible());
     switch (c.target) {
     case Target::Title:
-        QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>("lblAboutTitle"), Qt::LeftButton);
         break;
     case Target::Description:
-        QTest::mouseClick(w->lblAboutDesc, Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>("lblAboutDesc"), Qt::LeftButton);
         break;
     case Target::DevBy:
-        QTest::mouseClick(w->lblAboutDevBy, Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>("lblAboutDevBy"), Qt::LeftButton);
         break;
     case Target::AppID:
-        QTest::mouseClick(w->lblAboutAppID, Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>("lblAboutAppID"), Qt::LeftButton);
         break;
     case Target::Image1:
-        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QTest::mouseClick(control("Image1"), Qt::LeftButton);
         break;
     case Target::Background:
-        QTest::mouseClick(w->pAbout, Qt::LeftButton, {}, QPoint(320, 190));
+        QTest::mouseClick(control("pAbout"), Qt::LeftButton, {}, QPoint(320, 190));
         break;
     case Target::WindowBackground:
         QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(3, 3));
         break;
     case Target::Info:
-        QTest::mouseClick(w->imgInfo, Qt::LeftButton);
+        QTest::mouseClick(control("imgInfo"), Qt::LeftButton);
         break;
     case Target::Memo:
-        QTest::mouseClick(w->memAboutExtraInfo->viewport(), Qt::LeftButton);
+        QTest::mouseClick(control<QPlainTextEdit>("memAboutExtraInfo")->viewport(), Qt::LeftButton);
         break;
     case Target::Image2:
-        QTest::mouseClick(w->Image2, Qt::LeftButton);
+        QTest::mouseClick(control("Image2"), Qt::LeftButton);
         break;
     }
-    EXPECT_EQ(w->pAbout->isVisible(), !c.closes);
+    EXPECT_EQ(control("pAbout")->isVisible(), !c.closes);
     if (c.target == Target::Image2) {
         ASSERT_EQ(urls.opened.size(), 1);
         EXPECT_EQ(urls.opened[0], QUrl(w->config().strMakerWebAddress));
@@ -171,28 +174,30 @@ INSTANTIATE_TEST_SUITE_P(Targets, AboutClickTest,
                                            ClickCase{"information_picture", Target::Info, true},
                                            ClickCase{"memo_keeps_it_open", Target::Memo, false},
                                            ClickCase{"maker_logo_opens_the_web_page", Target::Image2, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return caseName(info); });
 
 TEST_F(AboutTest, InformationPictureOpensTheTallPanel) {
-    QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
-    QTest::mouseClick(w->imgInfo, Qt::LeftButton);
-    EXPECT_TRUE(w->pAbout->isVisible());
-    EXPECT_EQ(w->pAbout->height(), 308);
-    EXPECT_LT(w->memAboutExtraInfo->geometry().bottom(), w->pAbout->height()) << "the memo shows";
+    QTest::mouseClick(control<QLabel>("lblAboutTitle"), Qt::LeftButton);
+    QTest::mouseClick(control("imgInfo"), Qt::LeftButton);
+    EXPECT_TRUE(control("pAbout")->isVisible());
+    EXPECT_EQ(control("pAbout")->height(), 308);
+    EXPECT_LT(control<QPlainTextEdit>("memAboutExtraInfo")->geometry().bottom(), control("pAbout")->height())
+        << "the memo shows";
 }
 
 TEST_F(AboutTest, PointerBecomesAHandOverTheMakerLogoOnly) {
-    QTest::mouseMove(w->Image2, QPoint(5, 5));
+    QTest::mouseMove(control("Image2"), QPoint(5, 5));
     EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseMove(w->pAbout, QPoint(320, 180));
+    QTest::mouseMove(control("pAbout"), QPoint(320, 180));
     EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
-    QTest::mouseMove(w->Image2, QPoint(6, 6));
-    w->CloseAboutPanel();
+    QTest::mouseMove(control("Image2"), QPoint(6, 6));
+    QTest::mouseClick(control("Image1"), Qt::LeftButton);
+    ASSERT_FALSE(control("pAbout")->isVisible());
     EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(AboutTest, StayOnTopSetsAndClearsTheWindowFlagInPlace) {
-    QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>("lblAboutTitle"), Qt::LeftButton);
     const QRect before = w->geometry();
     // The window must not be hidden and shown again: that would take its focus away.
     struct HideCounter : QObject {
@@ -203,13 +208,13 @@ TEST_F(AboutTest, StayOnTopSetsAndClearsTheWindowFlagInPlace) {
         }
     } counter;
     w->installEventFilter(&counter);
-    clickButton(w->chkOnTop);
+    clickButton(control<SkinCheckBox>("chkOnTop"));
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     ASSERT_NE(w->windowHandle(), nullptr);
     EXPECT_TRUE(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->geometry(), before);
-    clickButton(w->chkOnTop);
+    clickButton(control<SkinCheckBox>("chkOnTop"));
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w->isVisible());
@@ -219,23 +224,23 @@ TEST_F(AboutTest, StayOnTopSetsAndClearsTheWindowFlagInPlace) {
 }
 
 TEST_F(AboutTest, SystemMenuOpensOnlyFromTheWindowBackground) {
-    QTest::mouseClick(w->lblAboutTitle, Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>("lblAboutTitle"), Qt::LeftButton);
     auto rightClick = [&](QWidget* target, QPoint pos) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
         QApplication::sendEvent(target, &event);
     };
-    rightClick(w->chkWholeWordsOnly, QPoint(5, 5));
-    EXPECT_FALSE(w->menuSystem->isVisible()) << "a control's own right click stays its own";
+    rightClick(control<SkinCheckBox>("chkWholeWordsOnly"), QPoint(5, 5));
+    EXPECT_FALSE(control<QMenu>("menuSystem")->isVisible()) << "a control's own right click stays its own";
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(w.get(), &key);
-    EXPECT_FALSE(w->menuSystem->isVisible());
+    EXPECT_FALSE(control<QMenu>("menuSystem")->isVisible());
     rightClick(w.get(), QPoint(2, 2));
-    EXPECT_TRUE(w->menuSystem->isVisible());
-    w->menuSystem->close();
+    EXPECT_TRUE(control<QMenu>("menuSystem")->isVisible());
+    control<QMenu>("menuSystem")->close();
 }
 
 TEST_F(AboutTest, CloseEntryClosesTheWindowEvenWhileThePanelIsShown) {
-    w->miClose->trigger();
+    control<QAction>("miClose")->trigger();
     EXPECT_FALSE(w->isVisible());
 }
 
@@ -246,16 +251,16 @@ TEST_F(AboutTest, NotesSearchProgressShowsItsColoursOnlyWhileSearching) {
     c.blnKeepSearchInGroup = false;
     c.blnNotesSearchProgress = true;
     open(c);
-    ASSERT_TRUE(w->chkSearchInNotes->isChecked());
+    ASSERT_TRUE(control<SkinCheckBox>("chkSearchInNotes")->isChecked());
     QColor seenBar;
     QColor seenBackground;
     bool seenVisible = false;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (w->progressSearch->isVisible()) {
+        if (control<QProgressBar>("progressSearch")->isVisible()) {
             seenVisible = true;
-            seenBar = w->progressSearch->palette().color(QPalette::Highlight);
-            seenBackground = w->progressSearch->palette().color(QPalette::Base);
+            seenBar = control<QProgressBar>("progressSearch")->palette().color(QPalette::Highlight);
+            seenBackground = control<QProgressBar>("progressSearch")->palette().color(QPalette::Base);
         }
     });
     probe.start(0);
@@ -265,8 +270,9 @@ TEST_F(AboutTest, NotesSearchProgressShowsItsColoursOnlyWhileSearching) {
     EXPECT_TRUE(seenVisible);
     EXPECT_EQ(seenBar, QColor(210, 105, 30));
     EXPECT_EQ(seenBackground, QColor(211, 211, 211));
-    EXPECT_FALSE(w->progressSearch->isVisible());
-    EXPECT_NE(w->progressSearch->palette().color(QPalette::Highlight), QColor(210, 105, 30));
+    EXPECT_FALSE(control<QProgressBar>("progressSearch")->isVisible());
+    EXPECT_NE(control<QProgressBar>("progressSearch")->palette().color(QPalette::Highlight),
+              QColor(210, 105, 30));
 }
 
 } // namespace

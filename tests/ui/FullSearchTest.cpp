@@ -12,17 +12,19 @@ namespace {
 
 using FullSearchTest = WindowTest;
 
+// The options a row leaves out are those of a fresh window: accents ignored, both languages searched,
+// A - B order.
 struct SearchCase {
     const char* name;
     const char* text;
-    bool wholeWords;
-    bool caseSensitive;
-    bool ignoreAccents;
-    bool langA;
-    bool langB;
-    bool orderBA;
-    QStringList captions;
-    QStringList subItems;
+    bool wholeWords = false;
+    bool caseSensitive = false;
+    bool ignoreAccents = true;
+    bool langA = true;
+    bool langB = true;
+    bool orderBA = false;
+    QStringList captions = {};
+    QStringList subItems = {};
 };
 
 class FullSearchOptionsTest : public WindowTest, public ::testing::WithParamInterface<SearchCase> {};
@@ -31,17 +33,17 @@ TEST_P(FullSearchOptionsTest, ListsTheMatchesWithTheirCount) {
     const SearchCase& c = GetParam();
     open();
     if (c.wholeWords)
-        clickButton(w->chkWholeWordsOnly);
+        clickButton(control<SkinCheckBox>("chkWholeWordsOnly"));
     if (c.caseSensitive)
-        clickButton(w->chkCaseSensitive);
+        clickButton(control<SkinCheckBox>("chkCaseSensitive"));
     if (!c.ignoreAccents)
-        clickButton(w->chkIgnoreAccents);
+        clickButton(control<SkinCheckBox>("chkIgnoreAccents"));
     if (!c.langA)
-        clickButton(w->chkSearchInLang1);
+        clickButton(control<SkinCheckBox>("chkSearchInLang1"));
     if (!c.langB)
-        clickButton(w->chkSearchInLang2);
+        clickButton(control<SkinCheckBox>("chkSearchInLang2"));
     if (c.orderBA)
-        clickButton(w->rbDisplayOrder2);
+        clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
     type(QString::fromUtf8(c.text));
     clickSearch();
 
@@ -53,7 +55,7 @@ TEST_P(FullSearchOptionsTest, ListsTheMatchesWithTheirCount) {
                                                          : QStringLiteral(" corréspondances")));
     EXPECT_EQ(selectedRow(), n > 0 ? 0 : -1);
     // Each listed row's pair identifier is recorded at the row's index, the rest stays 0.
-    const std::vector<qint32>& ids = w->store().ResultIDs;
+    const std::vector<qint32> ids = resultIds();
     ASSERT_EQ(ids.size(), smallGlossary().size());
     for (qsizetype r = 0; r < n; ++r) {
         const FixturePair& pair = smallGlossary()[size_t(ids[size_t(r)])];
@@ -62,121 +64,75 @@ TEST_P(FullSearchOptionsTest, ListsTheMatchesWithTheirCount) {
     for (size_t r = size_t(n); r < ids.size(); ++r)
         EXPECT_EQ(ids[r], 0);
     // The focus is back in the search box, the caret after the text, nothing selected.
-    EXPECT_TRUE(w->EditSearch->hasFocus());
-    EXPECT_FALSE(w->EditSearch->hasSelectedText());
-    EXPECT_EQ(w->EditSearch->cursorPosition(), w->EditSearch->text().size());
-    EXPECT_TRUE(w->btnSearch1->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>("EditSearch")->hasFocus());
+    EXPECT_FALSE(control<QLineEdit>("EditSearch")->hasSelectedText());
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->cursorPosition(),
+              control<QLineEdit>("EditSearch")->text().size());
+    EXPECT_TRUE(control<QPushButton>("btnSearch1")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, FullSearchOptionsTest,
     ::testing::Values(
-        SearchCase{"substring_in_either_language",
-                   "col",
-                   false,
-                   false,
-                   true,
-                   true,
-                   true,
-                   false,
-                   {"col de cygne", "École de commerce", "haut-col"},
-                   {"collo d'oca", "scuola di commercio", "collo alto"}},
-        SearchCase{"inside_words_without_whole_words",
-                   "oci",
-                   false,
-                   false,
-                   true,
-                   true,
-                   true,
-                   false,
-                   {"œuvres sociales", "société anonyme"},
-                   {"opere sociali", "società per azioni"}},
+        SearchCase{.name = "substring_in_either_language",
+                   .text = "col",
+                   .captions = {"col de cygne", "École de commerce", "haut-col"},
+                   .subItems = {"collo d'oca", "scuola di commercio", "collo alto"}},
+        SearchCase{.name = "inside_words_without_whole_words",
+                   .text = "oci",
+                   .captions = {"œuvres sociales", "société anonyme"},
+                   .subItems = {"opere sociali", "società per azioni"}},
+        SearchCase{.name = "whole_words_do_not_match_inside_words", .text = "oci", .wholeWords = true},
+        SearchCase{.name = "whole_words_match_across_a_hyphen",
+                   .text = "haut col",
+                   .wholeWords = true,
+                   .captions = {"haut-col"},
+                   .subItems = {"collo alto"}},
+        SearchCase{.name = "case_insensitive_one_match",
+                   .text = "eco",
+                   .captions = {"École de commerce"},
+                   .subItems = {"scuola di commercio"}},
+        SearchCase{.name = "case_sensitive_keeps_capitals_apart", .text = "eco", .caseSensitive = true},
+        SearchCase{.name = "case_sensitive_capital_with_accents_ignored",
+                   .text = "Eco",
+                   .caseSensitive = true,
+                   .captions = {"École de commerce"},
+                   .subItems = {"scuola di commercio"}},
+        SearchCase{.name = "accents_ignored_fold_both_sides",
+                   .text = "che",
+                   .captions = {"échéance", "zone franche"},
+                   .subItems = {"scadenza", "zona franca"}},
+        SearchCase{.name = "accents_kept",
+                   .text = "che",
+                   .ignoreAccents = false,
+                   .captions = {"zone franche"},
+                   .subItems = {"zona franca"}},
+        SearchCase{.name = "only_language_b",
+                   .text = "collo",
+                   .langA = false,
+                   .captions = {"col de cygne", "haut-col"},
+                   .subItems = {"collo d'oca", "collo alto"}},
+        SearchCase{.name = "only_language_a", .text = "collo", .langB = false},
+        SearchCase{.name = "no_match", .text = "xyz"},
+        SearchCase{.name = "b_a_order_lists_language_b_first",
+                   .text = "col",
+                   .orderBA = true,
+                   .captions = {"collo alto", "collo d'oca", "scuola di commercio"},
+                   .subItems = {"haut-col", "col de cygne", "École de commerce"}},
         SearchCase{
-            "whole_words_do_not_match_inside_words", "oci", true, false, true, true, true, false, {}, {}},
-        SearchCase{"whole_words_match_across_a_hyphen",
-                   "haut col",
-                   true,
-                   false,
-                   true,
-                   true,
-                   true,
-                   false,
-                   {"haut-col"},
-                   {"collo alto"}},
-        SearchCase{"case_insensitive_one_match",
-                   "eco",
-                   false,
-                   false,
-                   true,
-                   true,
-                   true,
-                   false,
-                   {"École de commerce"},
-                   {"scuola di commercio"}},
-        SearchCase{
-            "case_sensitive_keeps_capitals_apart", "eco", false, true, true, true, true, false, {}, {}},
-        SearchCase{"case_sensitive_capital_with_accents_ignored",
-                   "Eco",
-                   false,
-                   true,
-                   true,
-                   true,
-                   true,
-                   false,
-                   {"École de commerce"},
-                   {"scuola di commercio"}},
-        SearchCase{"accents_ignored_fold_both_sides",
-                   "che",
-                   false,
-                   false,
-                   true,
-                   true,
-                   true,
-                   false,
-                   {"échéance", "zone franche"},
-                   {"scadenza", "zona franca"}},
-        SearchCase{
-            "accents_kept", "che", false, false, false, true, true, false, {"zone franche"}, {"zona franca"}},
-        SearchCase{"only_language_b",
-                   "collo",
-                   false,
-                   false,
-                   true,
-                   false,
-                   true,
-                   false,
-                   {"col de cygne", "haut-col"},
-                   {"collo d'oca", "collo alto"}},
-        SearchCase{"only_language_a", "collo", false, false, true, true, false, false, {}, {}},
-        SearchCase{"no_match", "xyz", false, false, true, true, true, false, {}, {}},
-        SearchCase{"b_a_order_lists_language_b_first",
-                   "col",
-                   false,
-                   false,
-                   true,
-                   true,
-                   true,
-                   true,
-                   {"collo alto", "collo d'oca", "scuola di commercio"},
-                   {"haut-col", "col de cygne", "École de commerce"}},
-        SearchCase{
-            "b_a_order_searching_only_language_a", "acq", false, false, true, true, false, true, {}, {}},
-        SearchCase{"b_a_order_searching_only_language_b",
-                   "acq",
-                   false,
-                   false,
-                   true,
-                   false,
-                   true,
-                   true,
-                   {"acquisto"},
-                   {"achat"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+            .name = "b_a_order_searching_only_language_a", .text = "acq", .langB = false, .orderBA = true},
+        SearchCase{.name = "b_a_order_searching_only_language_b",
+                   .text = "acq",
+                   .langA = false,
+                   .orderBA = true,
+                   .captions = {"acquisto"},
+                   .subItems = {"achat"}}),
+    [](const auto& info) { return caseName(info); });
 
 TEST_F(FullSearchTest, EnterSearchesFromTheSearchBox) {
     open();
     type("bilan");
-    QTest::keyClick(w->EditSearch, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Return);
     EXPECT_EQ(captions(), QStringList({"bilan"}));
     EXPECT_EQ(countLabel(), "1 corréspondance");
 }
@@ -193,8 +149,8 @@ TEST_P(TooShortTest, ShowsTheMessageAndChangesNothing) {
     const ShortCase& c = GetParam();
     open();
     if (c.interfaceB)
-        clickButton(w->rbIntLang2);
-    w->EditSearch->setText(QString::fromUtf8(c.text));
+        clickButton(control<SkinRadioButton>("rbIntLang2"));
+    control<QLineEdit>("EditSearch")->setText(QString::fromUtf8(c.text));
     const QStringList before = captions();
     ModalCloser closer;
     clickSearch();
@@ -206,7 +162,7 @@ TEST_P(TooShortTest, ShowsTheMessageAndChangesNothing) {
               c.interfaceB ? w->config().strProductTitle_IntB : w->config().strProductTitle_IntA);
     EXPECT_EQ(captions(), before);
     EXPECT_EQ(countLabel(), "");
-    EXPECT_TRUE(w->btnSearch1->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("btnSearch1")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TooShortTest,
@@ -214,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TooShortTest,
                                            ShortCase{"two_letters_between_blanks", "  ab  ", false},
                                            ShortCase{"empty", "", false},
                                            ShortCase{"two_letters_interface_b", "ab", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return caseName(info); });
 
 struct LimitCase {
     const char* name;
@@ -231,7 +187,7 @@ TEST_P(ResultLimitTest, ReachingTheLimitShowsTheMessageAndListsTheFirstMatches) 
     config.iMaxResults = c.maxResults;
     open(config);
     if (c.interfaceB)
-        clickButton(w->rbIntLang2);
+        clickButton(control<SkinRadioButton>("rbIntLang2"));
     type("col");
     ModalCloser closer;
     clickSearch();
@@ -252,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"exactly_the_limit", 3, false, {"col de cygne", "École de commerce", "haut-col"}},
         LimitCase{"more_than_the_limit", 2, false, {"col de cygne", "École de commerce"}},
         LimitCase{"more_than_the_limit_interface_b", 1, true, {"col de cygne"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return caseName(info); });
 
 TEST_F(FullSearchTest, WithoutMatchTheListStaysEmptyWithItsColumns) {
     open();
@@ -261,7 +217,7 @@ TEST_F(FullSearchTest, WithoutMatchTheListStaysEmptyWithItsColumns) {
     EXPECT_TRUE(captions().isEmpty());
     EXPECT_EQ(columnCount(), 2);
     EXPECT_EQ(countLabel(), "0 corréspondances");
-    EXPECT_FALSE(w->blnAllDataShown);
+    EXPECT_FALSE(allDataShown());
 }
 
 TEST_F(FullSearchTest, WholeListModeWithoutMatchListsEverythingWithTheNoMatchLabel) {
@@ -270,16 +226,18 @@ TEST_F(FullSearchTest, WholeListModeWithoutMatchListsEverythingWithTheNoMatchLab
     clickSearch();
     EXPECT_EQ(captions().size(), qsizetype(smallGlossary().size()));
     EXPECT_EQ(countLabel(), "Aucune corréspondance pour \"xyz\"");
-    EXPECT_TRUE(w->blnAllDataShown);
+    EXPECT_TRUE(allDataShown());
     type("col");
     EXPECT_EQ(countLabel(), "");
 }
 
 TEST_F(FullSearchTest, OptionClicksEmptyTheCountLabel) {
     open();
-    for (SkinCheckBox* box : {w->chkWholeWordsOnly, w->chkCaseSensitive, w->chkIgnoreAccents,
-                              w->chkSearchInLang1, w->chkSearchInLang2}) {
-        w->EditSearch->setText("col");
+    for (SkinCheckBox* box :
+         {control<SkinCheckBox>("chkWholeWordsOnly"), control<SkinCheckBox>("chkCaseSensitive"),
+          control<SkinCheckBox>("chkIgnoreAccents"), control<SkinCheckBox>("chkSearchInLang1"),
+          control<SkinCheckBox>("chkSearchInLang2")}) {
+        control<QLineEdit>("EditSearch")->setText("col");
         clickSearch();
         ASSERT_FALSE(countLabel().isEmpty());
         clickButton(box);
@@ -289,13 +247,14 @@ TEST_F(FullSearchTest, OptionClicksEmptyTheCountLabel) {
 
 TEST_F(FullSearchTest, AtLeastOneLanguageIsAlwaysSearched) {
     open();
-    clickButton(w->chkSearchInLang1);
-    EXPECT_FALSE(w->chkSearchInLang1->isChecked());
-    clickButton(w->chkSearchInLang2);
-    EXPECT_FALSE(w->chkSearchInLang2->isChecked());
-    EXPECT_TRUE(w->chkSearchInLang1->isChecked()) << "unticking the last language ticks the other";
-    clickButton(w->chkSearchInLang1);
-    EXPECT_TRUE(w->chkSearchInLang2->isChecked());
+    clickButton(control<SkinCheckBox>("chkSearchInLang1"));
+    EXPECT_FALSE(control<SkinCheckBox>("chkSearchInLang1")->isChecked());
+    clickButton(control<SkinCheckBox>("chkSearchInLang2"));
+    EXPECT_FALSE(control<SkinCheckBox>("chkSearchInLang2")->isChecked());
+    EXPECT_TRUE(control<SkinCheckBox>("chkSearchInLang1")->isChecked())
+        << "unticking the last language ticks the other";
+    clickButton(control<SkinCheckBox>("chkSearchInLang1"));
+    EXPECT_TRUE(control<SkinCheckBox>("chkSearchInLang2")->isChecked());
 }
 
 } // namespace

@@ -54,19 +54,19 @@ protected:
         type(QString::fromUtf8(letter));
     }
     void searchNotes(const QString& text) {
-        if (!w->chkSearchInNotes->isChecked())
-            clickButton(w->chkSearchInNotes);
-        w->EditSearch->setText(text);
+        if (!control<SkinCheckBox>("chkSearchInNotes")->isChecked())
+            clickButton(control<SkinCheckBox>("chkSearchInNotes"));
+        control<QLineEdit>("EditSearch")->setText(text);
         clickSearch();
     }
     bool underlined(int pos) const {
-        QTextCursor c(w->reNotes->document());
+        QTextCursor c(control<QTextEdit>("reNotes")->document());
         c.setPosition(pos + 1);
         return c.charFormat().fontUnderline();
     }
     QString underlinedText() const {
         QString out;
-        const QString text = w->reNotes->toPlainText();
+        const QString text = control<QTextEdit>("reNotes")->toPlainText();
         for (int i = 0; i < text.size(); ++i)
             out += underlined(i) ? text[i] : QLatin1Char('.');
         return out;
@@ -75,20 +75,21 @@ protected:
 
 TEST_F(NotesTest, WithoutNotesPanelSelectingARowTouchesNothing) {
     open();
-    EXPECT_FALSE(w->pNotes->isVisible());
-    w->lvResults->selectRow(1);
-    EXPECT_TRUE(w->reNotes->toPlainText().isEmpty());
+    EXPECT_FALSE(control("pNotes")->isVisible());
+    control<ResultsView>("lvResults")->selectRow(1);
+    EXPECT_TRUE(control<QTextEdit>("reNotes")->toPlainText().isEmpty());
 }
 
 TEST_F(NotesTest, TwoLanguagesShowTheNoteAlone) {
     openWithNotes(2);
     EXPECT_EQ(w->width(), 827);
-    EXPECT_TRUE(w->pNotes->isVisible());
-    EXPECT_TRUE(w->chkSearchInNotes->isVisible());
-    EXPECT_FALSE(w->chkSearchInNotes->isChecked()) << "the group is kept, so the box starts unticked";
-    EXPECT_EQ(w->reNotes->toPlainText(), "un run aaaa au milieu, puis aaa seul");
-    EXPECT_FALSE(w->scrNotes->isVisible());
-    EXPECT_EQ(w->reNotes->width(), 298);
+    EXPECT_TRUE(control("pNotes")->isVisible());
+    EXPECT_TRUE(control<SkinCheckBox>("chkSearchInNotes")->isVisible());
+    EXPECT_FALSE(control<SkinCheckBox>("chkSearchInNotes")->isChecked())
+        << "the group is kept, so the box starts unticked";
+    EXPECT_EQ(control<QTextEdit>("reNotes")->toPlainText(), "un run aaaa au milieu, puis aaa seul");
+    EXPECT_FALSE(control<QScrollBar>("scrNotes")->isVisible());
+    EXPECT_EQ(control<QTextEdit>("reNotes")->width(), 298);
 }
 
 struct HeadingCase {
@@ -106,8 +107,8 @@ TEST_P(HeadingTest, HeadingSizeFollowsItsLength) {
     list(c.letter);
     const QString term = captions().value(0);
     ASSERT_EQ(term.size(), c.length);
-    EXPECT_EQ(w->reNotes->toPlainText(), term + "\n\nnote " + QString::number(c.length));
-    QTextCursor inHeading(w->reNotes->document());
+    EXPECT_EQ(control<QTextEdit>("reNotes")->toPlainText(), term + "\n\nnote " + QString::number(c.length));
+    QTextCursor inHeading(control<QTextEdit>("reNotes")->document());
     inHeading.setPosition(1);
     const QTextCharFormat f = inHeading.charFormat();
     EXPECT_EQ(f.fontPointSize(), c.points);
@@ -115,10 +116,10 @@ TEST_P(HeadingTest, HeadingSizeFollowsItsLength) {
     EXPECT_FALSE(f.fontUnderline());
     EXPECT_FALSE(f.fontItalic());
     EXPECT_EQ(f.foreground().color(), QColor(139, 0, 0));
-    QTextCursor inNote(w->reNotes->document());
+    QTextCursor inNote(control<QTextEdit>("reNotes")->document());
     inNote.setPosition(static_cast<int>(term.size()) + 4);
     EXPECT_NE(inNote.charFormat().fontWeight(), QFont::Bold) << "the note keeps the box's own font";
-    EXPECT_EQ(w->reNotes->textCursor().position(), 0);
+    EXPECT_EQ(control<QTextEdit>("reNotes")->textCursor().position(), 0);
     EXPECT_EQ(headingPointSize(c.length), c.points);
 }
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, HeadingTest,
                                            HeadingCase{"thirty_six", "i", 36, 10},
                                            HeadingCase{"forty", "j", 40, 10},
                                            HeadingCase{"forty_one", "k", 41, 8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return caseName(info); });
 
 TEST_F(NotesTest, OverlappingOccurrencesAreAllMarked) {
     openWithNotes(2);
@@ -135,16 +136,17 @@ TEST_F(NotesTest, OverlappingOccurrencesAreAllMarked) {
     ASSERT_EQ(selectedCaption(), "aaa terme");
     EXPECT_EQ(underlinedText(), QString(".......aaaa.................aaa....."))
         << underlinedText().toStdString();
-    QTextCursor c(w->reNotes->document());
+    QTextCursor c(control<QTextEdit>("reNotes")->document());
     c.setPosition(9);
     EXPECT_EQ(c.charFormat().foreground().color(), QColor(139, 0, 0));
-    EXPECT_FALSE(w->reNotes->textCursor().hasSelection());
-    EXPECT_EQ(w->reNotes->textCursor().position(), w->reNotes->toPlainText().size());
+    EXPECT_FALSE(control<QTextEdit>("reNotes")->textCursor().hasSelection());
+    EXPECT_EQ(control<QTextEdit>("reNotes")->textCursor().position(),
+              control<QTextEdit>("reNotes")->toPlainText().size());
 }
 
 TEST_F(NotesTest, WholeWordsMarkOnlyTheWordStandingAlone) {
     openWithNotes(2);
-    clickButton(w->chkWholeWordsOnly);
+    clickButton(control<SkinCheckBox>("chkWholeWordsOnly"));
     searchNotes("aaa");
     EXPECT_EQ(underlinedText(), QString("............................aaa....."));
 }
@@ -173,52 +175,56 @@ TEST_F(NotesTest, ALigatureCountsAsOneCharacterOfTheBox) {
 
 TEST_F(NotesTest, TooShortTextMarksNothing) {
     openWithNotes(2);
-    clickButton(w->chkSearchInNotes);
+    clickButton(control<SkinCheckBox>("chkSearchInNotes"));
     list("a");
-    w->EditSearch->setText("  aa ");
-    w->GetNotes();
-    EXPECT_EQ(underlinedText().count(QLatin1Char('.')), w->reNotes->toPlainText().size());
+    control<QLineEdit>("EditSearch")->setText("  aa ");
+    // Selecting the row again shows its note, marked with the search text of the moment.
+    control<ResultsView>("lvResults")->clearSelection();
+    control<ResultsView>("lvResults")->selectRow(0);
+    ASSERT_EQ(selectedCaption(), "aaa terme");
+    ASSERT_FALSE(control<QTextEdit>("reNotes")->toPlainText().isEmpty());
+    EXPECT_EQ(underlinedText().count(QLatin1Char('.')), control<QTextEdit>("reNotes")->toPlainText().size());
 }
 
 TEST_F(NotesTest, LongNoteShowsTheScrollBarAndNarrowsTheBox) {
     openWithNotes(2);
     list("l");
-    EXPECT_TRUE(w->scrNotes->isVisible());
-    EXPECT_EQ(w->reNotes->width(), 281);
+    EXPECT_TRUE(control<QScrollBar>("scrNotes")->isVisible());
+    EXPECT_EQ(control<QTextEdit>("reNotes")->width(), 281);
     list("a");
-    EXPECT_FALSE(w->scrNotes->isVisible());
-    EXPECT_EQ(w->reNotes->width(), 298);
+    EXPECT_FALSE(control<QScrollBar>("scrNotes")->isVisible());
+    EXPECT_EQ(control<QTextEdit>("reNotes")->width(), 298);
 }
 
 TEST_F(NotesTest, AnEmptyNoteEmptiesTheBox) {
     openWithNotes(2);
     list("v");
     EXPECT_EQ(selectedCaption(), "vide");
-    EXPECT_TRUE(w->reNotes->toPlainText().isEmpty());
+    EXPECT_TRUE(control<QTextEdit>("reNotes")->toPlainText().isEmpty());
 }
 
 TEST_F(NotesTest, MenuOffersCopyOnlyForASelection) {
     openWithNotes(2);
     const QPoint inside(20, 10);
-    QTest::mousePress(w->reNotes->viewport(), Qt::RightButton, {}, inside);
-    ASSERT_TRUE(w->menuNotes->isVisible());
-    EXPECT_FALSE(w->miNotesCopy->isEnabled());
-    EXPECT_TRUE(w->miSelectAll->isEnabled());
-    w->menuNotes->close();
-    QTest::mouseRelease(w->reNotes->viewport(), Qt::RightButton, {}, inside);
-    w->miSelectAll->trigger();
-    QTest::mousePress(w->reNotes->viewport(), Qt::RightButton, {}, inside);
-    ASSERT_TRUE(w->menuNotes->isVisible());
-    EXPECT_TRUE(w->miNotesCopy->isEnabled());
-    w->menuNotes->close();
-    QTest::mouseRelease(w->reNotes->viewport(), Qt::RightButton, {}, inside);
-    w->miNotesCopy->trigger();
+    QTest::mousePress(control<QTextEdit>("reNotes")->viewport(), Qt::RightButton, {}, inside);
+    ASSERT_TRUE(control<QMenu>("menuNotes")->isVisible());
+    EXPECT_FALSE(control<QAction>("miNotesCopy")->isEnabled());
+    EXPECT_TRUE(control<QAction>("miSelectAll")->isEnabled());
+    control<QMenu>("menuNotes")->close();
+    QTest::mouseRelease(control<QTextEdit>("reNotes")->viewport(), Qt::RightButton, {}, inside);
+    control<QAction>("miSelectAll")->trigger();
+    QTest::mousePress(control<QTextEdit>("reNotes")->viewport(), Qt::RightButton, {}, inside);
+    ASSERT_TRUE(control<QMenu>("menuNotes")->isVisible());
+    EXPECT_TRUE(control<QAction>("miNotesCopy")->isEnabled());
+    control<QMenu>("menuNotes")->close();
+    QTest::mouseRelease(control<QTextEdit>("reNotes")->viewport(), Qt::RightButton, {}, inside);
+    control<QAction>("miNotesCopy")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "un run aaaa au milieu, puis aaa seul");
 
     list("v");
-    QTest::mousePress(w->reNotes->viewport(), Qt::RightButton, {}, inside);
-    EXPECT_FALSE(w->menuNotes->isVisible()) << "an empty box opens no menu";
-    QTest::mouseRelease(w->reNotes->viewport(), Qt::RightButton, {}, inside);
+    QTest::mousePress(control<QTextEdit>("reNotes")->viewport(), Qt::RightButton, {}, inside);
+    EXPECT_FALSE(control<QMenu>("menuNotes")->isVisible()) << "an empty box opens no menu";
+    QTest::mouseRelease(control<QTextEdit>("reNotes")->viewport(), Qt::RightButton, {}, inside);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(DisplayOrderTest, AfterAFullSearchTheSwitchSearchesAgain) {
     open();
     type("col");
     clickSearch();
-    clickButton(w->rbDisplayOrder2);
+    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(captions(), QStringList({"collo alto", "collo d'oca", "scuola di commercio"}));
     EXPECT_EQ(subItems(), QStringList({"haut-col", "col de cygne", "École de commerce"}));
     EXPECT_EQ(countLabel(), "3 corréspondances");
@@ -34,7 +34,7 @@ TEST_F(DisplayOrderTest, AfterASearchWithoutMatchTheSwitchSearchesAgain) {
     open();
     type("xyz");
     clickSearch();
-    clickButton(w->rbDisplayOrder2);
+    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(countLabel(), "0 corréspondances");
     EXPECT_EQ(columnCount(), 2) << "a relisting by the letter x would leave no columns";
 }
@@ -42,7 +42,7 @@ TEST_F(DisplayOrderTest, AfterASearchWithoutMatchTheSwitchSearchesAgain) {
 TEST_F(DisplayOrderTest, AfterALetterListingTheSwitchRelistsThatLetter) {
     open();
     type("b");
-    clickButton(w->rbDisplayOrder2);
+    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(captions(), QStringList({"bilancio", "borsa", "buono d'ordine"}));
     EXPECT_EQ(countLabel(), "");
 }
@@ -50,9 +50,9 @@ TEST_F(DisplayOrderTest, AfterALetterListingTheSwitchRelistsThatLetter) {
 TEST_F(DisplayOrderTest, WithAnEmptyBoxTheSwitchListsTheStartLetter) {
     open();
     type("  ");
-    clickButton(w->rbDisplayOrder2);
+    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(captions(), QStringList({"acconto", "acquisto", "azione"}));
-    clickButton(w->rbDisplayOrder1);
+    clickButton(control<SkinRadioButton>("rbDisplayOrder1"));
     EXPECT_EQ(captions(), QStringList({"achat", "acompte", "action (titre)"}));
 }
 
@@ -60,8 +60,8 @@ TEST_F(DisplayOrderTest, WithLongerTextTheSwitchRelistsAndSelectsTheMatchingRow)
     open();
     shortTimers();
     type("acq");
-    ASSERT_TRUE(waitUntil([&] { return !w->timerListViewSearch->isActive(); }));
-    clickButton(w->rbDisplayOrder2);
+    ASSERT_TRUE(waitUntil([&] { return !control<QTimer>("timerListViewSearch")->isActive(); }));
+    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(captions(), QStringList({"acconto", "acquisto", "azione"}));
     EXPECT_EQ(selectedCaption(), "acquisto");
 }
@@ -70,17 +70,17 @@ TEST_F(DisplayOrderTest, WithAnEmptyListTheSwitchListsNothing) {
     open();
     type("x");
     ASSERT_TRUE(captions().isEmpty());
-    clickButton(w->rbDisplayOrder2);
+    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
     EXPECT_TRUE(captions().isEmpty());
     EXPECT_EQ(columnCount(), 0);
 }
 
 TEST_F(DisplayOrderTest, WholeListModeListsTheWholeTableAgainInTheNewOrder) {
     open(configWith([](ProductConfig& c) { c.strStartLetter = c.strWildcard; }));
-    clickButton(w->rbDisplayOrder2);
+    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(captions().size(), qsizetype(smallGlossary().size()));
     EXPECT_EQ(captions().front(), "acconto");
-    EXPECT_TRUE(w->blnAllDataShown);
+    EXPECT_TRUE(allDataShown());
 }
 
 // Two rows whose texts carry brackets, listed whole.
@@ -98,13 +98,18 @@ protected:
         open(configWith([](ProductConfig& c) { c.strStartLetter = c.strWildcard; }), bracketGlossary());
     }
     QPoint rowCentre(int row, int x) const {
-        const QRect r = w->lvResults->visualRect(w->lvResults->model()->index(row, 0));
+        const QRect r = control<ResultsView>("lvResults")
+                            ->visualRect(control<ResultsView>("lvResults")->model()->index(row, 0));
         return QPoint(x, r.center().y());
     }
-    void moveOver(int row, int x) { QTest::mouseMove(w->lvResults->viewport(), rowCentre(row, x)); }
+    void moveOver(int row, int x) {
+        QTest::mouseMove(control<ResultsView>("lvResults")->viewport(), rowCentre(row, x));
+    }
     void rightPress(int row, int x) {
-        QTest::mousePress(w->lvResults->viewport(), Qt::RightButton, {}, rowCentre(row, x));
-        QTest::mouseRelease(w->lvResults->viewport(), Qt::RightButton, {}, rowCentre(row, x));
+        QTest::mousePress(control<ResultsView>("lvResults")->viewport(), Qt::RightButton, {},
+                          rowCentre(row, x));
+        QTest::mouseRelease(control<ResultsView>("lvResults")->viewport(), Qt::RightButton, {},
+                            rowCentre(row, x));
     }
 };
 
@@ -122,13 +127,13 @@ TEST_P(CopyColumnTest, CopiesThePointedTextCutBeforeItsBracket) {
     QGuiApplication::clipboard()->setText("before");
     if (c.pointerX > 0)
         moveOver(c.row, c.pointerX);
-    w->lvResults->selectRow(c.row);
+    control<ResultsView>("lvResults")->selectRow(c.row);
     if (c.pointerX > 0) {
         rightPress(c.row, c.pointerX);
-        EXPECT_TRUE(w->menuResults->isVisible());
-        w->menuResults->close();
+        EXPECT_TRUE(control<QMenu>("menuResults")->isVisible());
+        control<QMenu>("menuResults")->close();
     }
-    w->miResultsCopy->trigger();
+    control<QAction>("miResultsCopy")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.copied));
 }
 
@@ -140,56 +145,57 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"text_without_bracket_unchanged", 1, 20, "abd"},
                       CopyCase{"column_width_itself_counts_as_column_one", 1, 245, "abd"},
                       CopyCase{"pointer_never_over_the_list_takes_column_one", 1, 0, "abd"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return caseName(info); });
 
 TEST_F(CopyTest, WithoutSelectedRowNeitherMenuNorCopy) {
     QGuiApplication::clipboard()->setText("before");
-    w->lvResults->clearSelection();
-    const QPoint below(20, w->lvResults->viewport()->height() - 5);
-    QTest::mousePress(w->lvResults->viewport(), Qt::RightButton, {}, below);
-    EXPECT_FALSE(w->menuResults->isVisible());
-    QTest::mouseRelease(w->lvResults->viewport(), Qt::RightButton, {}, below);
-    w->miResultsCopy->trigger();
+    control<ResultsView>("lvResults")->clearSelection();
+    const QPoint below(20, control<ResultsView>("lvResults")->viewport()->height() - 5);
+    QTest::mousePress(control<ResultsView>("lvResults")->viewport(), Qt::RightButton, {}, below);
+    EXPECT_FALSE(control<QMenu>("menuResults")->isVisible());
+    QTest::mouseRelease(control<ResultsView>("lvResults")->viewport(), Qt::RightButton, {}, below);
+    control<QAction>("miResultsCopy")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
 }
 
 TEST_F(CopyTest, CopyShortcutCopiesWhatTheMenuWould) {
     QGuiApplication::clipboard()->setText("before");
     moveOver(0, 300);
-    w->lvResults->selectRow(0);
-    w->lvResults->setFocus();
-    QTest::keySequence(w->lvResults, QKeySequence::Copy);
+    control<ResultsView>("lvResults")->selectRow(0);
+    control<ResultsView>("lvResults")->setFocus();
+    QTest::keySequence(control<ResultsView>("lvResults"), QKeySequence::Copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc traduction ");
 }
 
 TEST_F(CopyTest, KeyboardContextMenuNeverOpensTheResultMenu) {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
-                            w->lvResults->viewport()->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(w->lvResults->viewport(), &event);
-    EXPECT_FALSE(w->menuResults->isVisible());
+                            control<ResultsView>("lvResults")->viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(control<ResultsView>("lvResults")->viewport(), &event);
+    EXPECT_FALSE(control<QMenu>("menuResults")->isVisible());
 }
 
 TEST_F(CopyTest, APressReleasedWithoutMovingStartsNoDrag) {
-    QTest::mousePress(w->lvResults->viewport(), Qt::LeftButton, {}, rowCentre(1, 20));
-    QTest::mouseRelease(w->lvResults->viewport(), Qt::LeftButton, {}, rowCentre(1, 20));
+    QTest::mousePress(control<ResultsView>("lvResults")->viewport(), Qt::LeftButton, {}, rowCentre(1, 20));
+    QTest::mouseRelease(control<ResultsView>("lvResults")->viewport(), Qt::LeftButton, {}, rowCentre(1, 20));
     EXPECT_EQ(selectedCaption(), "abd");
-    EXPECT_TRUE(w->DropTextSource1->text().isEmpty());
+    EXPECT_TRUE(control<TextDragSource>("DropTextSource1")->text().isEmpty());
 }
 
 TEST_F(CopyTest, ADragOffersWhatCopyWouldCopyAndHoldsNothingAfterwards) {
     QStringList offered;
-    QObject::connect(w->DropTextSource1, &TextDragSource::dragStarted,
-                     [&] { offered << w->DropTextSource1->text(); });
+    QObject::connect(control<TextDragSource>("DropTextSource1"), &TextDragSource::dragStarted,
+                     [&] { offered << control<TextDragSource>("DropTextSource1")->text(); });
     const QPoint start = rowCentre(0, 300);
-    QTest::mouseMove(w->lvResults->viewport(), start);
-    QTest::mousePress(w->lvResults->viewport(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(control<ResultsView>("lvResults")->viewport(), start);
+    QTest::mousePress(control<ResultsView>("lvResults")->viewport(), Qt::LeftButton, {}, start);
     QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(QApplication::startDragDistance() + 2, 0)),
-                     w->lvResults->viewport()->mapToGlobal(
-                         QPointF(start + QPoint(QApplication::startDragDistance() + 2, 0))),
+                     control<ResultsView>("lvResults")
+                         ->viewport()
+                         ->mapToGlobal(QPointF(start + QPoint(QApplication::startDragDistance() + 2, 0))),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->lvResults->viewport(), &move);
+    QApplication::sendEvent(control<ResultsView>("lvResults")->viewport(), &move);
     ASSERT_EQ(offered, QStringList({"abc traduction "}));
-    EXPECT_TRUE(w->DropTextSource1->text().isEmpty());
+    EXPECT_TRUE(control<TextDragSource>("DropTextSource1")->text().isEmpty());
     EXPECT_EQ(selectedCaption(), "abc (x)");
 }
 
@@ -201,11 +207,11 @@ protected:
         data.setText(text);
         const QPoint pos(10, 5);
         QDragEnterEvent enter(pos, actions, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->EditSearch, &enter);
+        QApplication::sendEvent(control<QLineEdit>("EditSearch"), &enter);
         if (!enter.isAccepted())
             return false;
         QDropEvent dropEvent(QPointF(pos), actions, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->EditSearch, &dropEvent);
+        QApplication::sendEvent(control<QLineEdit>("EditSearch"), &dropEvent);
         return dropEvent.isAccepted();
     }
 };
@@ -214,14 +220,14 @@ TEST_F(DropTest, FiftyCharactersAreCutToFortyAndSearched) {
     open();
     const QString text = "col" + QString(47, QLatin1Char('z'));
     ASSERT_TRUE(drop(text));
-    EXPECT_EQ(w->EditSearch->text(), text.left(40));
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->text(), text.left(40));
     EXPECT_EQ(countLabel(), "0 corréspondances");
 }
 
 TEST_F(DropTest, DroppedWordIsSearchedForAtOnce) {
     open();
     ASSERT_TRUE(drop("bilan", Qt::LinkAction));
-    EXPECT_EQ(w->EditSearch->text(), "bilan");
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->text(), "bilan");
     EXPECT_EQ(captions(), QStringList({"bilan"}));
 }
 
@@ -230,8 +236,8 @@ TEST_F(DropTest, TwoCharactersEndWithTheTooShortMessage) {
     ModalCloser closer;
     ASSERT_TRUE(drop("ab"));
     ASSERT_EQ(closer.texts.size(), 1);
-    EXPECT_EQ(closer.texts[0], w->strMsgMinLength);
-    EXPECT_EQ(w->EditSearch->text(), "ab");
+    EXPECT_EQ(closer.texts[0], "Le texte à rechercher doit être au moins 3 caractères.");
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->text(), "ab");
 }
 
 TEST_F(DropTest, ACharacterOfTwoCodeUnitsAtTheCutIsDroppedWhole) {
@@ -239,16 +245,16 @@ TEST_F(DropTest, ACharacterOfTwoCodeUnitsAtTheCutIsDroppedWhole) {
     const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 code units
     const QString text = QString(39, QLatin1Char('k')) + face + "tail";
     ASSERT_TRUE(drop(text));
-    EXPECT_EQ(w->EditSearch->text(), QString(39, QLatin1Char('k')));
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->text(), QString(39, QLatin1Char('k')));
     const QString fits = QString(38, QLatin1Char('k')) + face + "tail";
     ASSERT_TRUE(drop(fits));
-    EXPECT_EQ(w->EditSearch->text(), QString(38, QLatin1Char('k')) + face);
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->text(), QString(38, QLatin1Char('k')) + face);
 }
 
 TEST_F(DropTest, AMoveOnlyDragIsRefused) {
     open();
     EXPECT_FALSE(drop("bilan", Qt::MoveAction));
-    EXPECT_EQ(w->EditSearch->text(), "");
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->text(), "");
 }
 
 } // namespace

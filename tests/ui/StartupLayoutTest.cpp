@@ -24,32 +24,35 @@ TEST_F(StartupTest, ProductStartsNarrowWithTheStartLetterListed) {
     EXPECT_EQ(w->size(), QSize(827 - 310, 411));
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "the window is not resizable";
     EXPECT_EQ(w->windowTitle(), w->config().strProductTitle_IntA);
-    EXPECT_FALSE(w->pNotes->isVisible());
-    EXPECT_TRUE(w->chkIgnoreAccents->isVisible());
-    EXPECT_TRUE(w->chkIgnoreAccents->isChecked());
-    EXPECT_TRUE(w->chkSearchInLang1->isChecked());
-    EXPECT_TRUE(w->chkSearchInLang2->isChecked());
-    EXPECT_FALSE(w->chkWholeWordsOnly->isChecked());
-    EXPECT_FALSE(w->chkCaseSensitive->isChecked());
-    EXPECT_FALSE(w->chkSearchInNotes->isVisible());
-    EXPECT_TRUE(w->chkSearchInNotes->isChecked()) << "starts ticked, hidden, with no effect";
-    for (QWidget* c : {static_cast<QWidget*>(w->rbIntLang1), static_cast<QWidget*>(w->rbIntLang2),
-                       static_cast<QWidget*>(w->rbDisplayOrder1), static_cast<QWidget*>(w->rbDisplayOrder2)})
+    EXPECT_FALSE(control("pNotes")->isVisible());
+    EXPECT_TRUE(control<SkinCheckBox>("chkIgnoreAccents")->isVisible());
+    EXPECT_TRUE(control<SkinCheckBox>("chkIgnoreAccents")->isChecked());
+    EXPECT_TRUE(control<SkinCheckBox>("chkSearchInLang1")->isChecked());
+    EXPECT_TRUE(control<SkinCheckBox>("chkSearchInLang2")->isChecked());
+    EXPECT_FALSE(control<SkinCheckBox>("chkWholeWordsOnly")->isChecked());
+    EXPECT_FALSE(control<SkinCheckBox>("chkCaseSensitive")->isChecked());
+    EXPECT_FALSE(control<SkinCheckBox>("chkSearchInNotes")->isVisible());
+    EXPECT_TRUE(control<SkinCheckBox>("chkSearchInNotes")->isChecked())
+        << "starts ticked, hidden, with no effect";
+    for (QWidget* c : {static_cast<QWidget*>(control<SkinRadioButton>("rbIntLang1")),
+                       static_cast<QWidget*>(control<SkinRadioButton>("rbIntLang2")),
+                       static_cast<QWidget*>(control<SkinRadioButton>("rbDisplayOrder1")),
+                       static_cast<QWidget*>(control<SkinRadioButton>("rbDisplayOrder2"))})
         EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
-    EXPECT_TRUE(w->rbDisplayOrder1->isChecked());
-    EXPECT_TRUE(w->rbIntLang1->isChecked());
+    EXPECT_TRUE(control<SkinRadioButton>("rbDisplayOrder1")->isChecked());
+    EXPECT_TRUE(control<SkinRadioButton>("rbIntLang1")->isChecked());
 
     EXPECT_EQ(captions(), QStringList({"achat", "acompte", "action (titre)"}));
     EXPECT_EQ(subItems(), QStringList({"acquisto", "acconto", "azione"}));
     EXPECT_EQ(selectedRow(), 0);
     EXPECT_EQ(columnCount(), 2);
-    EXPECT_EQ(w->lvResults->columnWidth(0), 245);
-    EXPECT_EQ(w->lvResults->columnWidth(1), 255);
+    EXPECT_EQ(control<ResultsView>("lvResults")->columnWidth(0), 245);
+    EXPECT_EQ(control<ResultsView>("lvResults")->columnWidth(1), 255);
     EXPECT_EQ(countLabel(), "");
-    EXPECT_EQ(w->EditSearch->maxLength(), 40);
-    EXPECT_EQ(w->store().ResultIDs.size(), size_t(w->store().iNumbOfEntries));
-    EXPECT_FALSE(w->progressSearch->isVisible());
-    EXPECT_EQ(w->progressSearch->geometry(), QRect(8, 248, 500, 17));
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->maxLength(), 40);
+    EXPECT_EQ(resultIds().size(), smallGlossary().size());
+    EXPECT_FALSE(control<QProgressBar>("progressSearch")->isVisible());
+    EXPECT_EQ(control<QProgressBar>("progressSearch")->geometry(), QRect(8, 248, 500, 17));
 }
 
 TEST_F(StartupTest, ControlsSitWhereTheyAreDesigned) {
@@ -58,25 +61,33 @@ TEST_F(StartupTest, ControlsSitWhereTheyAreDesigned) {
         QWidget* control;
         QRect geometry;
     } rows[] = {
-        {w->pResults, QRect(8, 8, 500, 198)},          {w->lvResults, QRect(0, 0, 500, 198)},
-        {w->pSearch, QRect(8, 212, 500, 35)},          {w->lblResultsCount, QRect(8, 249, 74, 13)},
-        {w->pOptions, QRect(8, 266, 500, 112)},        {w->gbSearchOptions, QRect(13, 10, 152, 91)},
-        {w->chkWholeWordsOnly, QRect(1, 20, 148, 25)}, {w->chkCaseSensitive, QRect(1, 41, 148, 25)},
-        {w->chkIgnoreAccents, QRect(1, 62, 148, 25)},  {w->gbSearchIn, QRect(175, 10, 152, 91)},
-        {w->chkSearchInLang1, QRect(1, 20, 148, 25)},  {w->chkSearchInLang2, QRect(1, 41, 148, 25)},
-        {w->gbInterface, QRect(336, 10, 152, 91)},     {w->rbIntLang1, QRect(1, 20, 148, 25)},
-        {w->rbIntLang2, QRect(1, 41, 148, 25)},        {w->chkOnTop, QRect(1, 62, 148, 25)},
-        {w->imgInfo, QRect(517 - 23, 389, 15, 15)},
+        {control("pResults"), QRect(8, 8, 500, 198)},
+        {control<ResultsView>("lvResults"), QRect(0, 0, 500, 198)},
+        {control("pSearch"), QRect(8, 212, 500, 35)},
+        {control<QLabel>("lblResultsCount"), QRect(8, 249, 74, 13)},
+        {control("pOptions"), QRect(8, 266, 500, 112)},
+        {control<QGroupBox>("gbSearchOptions"), QRect(13, 10, 152, 91)},
+        {control<SkinCheckBox>("chkWholeWordsOnly"), QRect(1, 20, 148, 25)},
+        {control<SkinCheckBox>("chkCaseSensitive"), QRect(1, 41, 148, 25)},
+        {control<SkinCheckBox>("chkIgnoreAccents"), QRect(1, 62, 148, 25)},
+        {control<QGroupBox>("gbSearchIn"), QRect(175, 10, 152, 91)},
+        {control<SkinCheckBox>("chkSearchInLang1"), QRect(1, 20, 148, 25)},
+        {control<SkinCheckBox>("chkSearchInLang2"), QRect(1, 41, 148, 25)},
+        {control<QGroupBox>("gbInterface"), QRect(336, 10, 152, 91)},
+        {control<SkinRadioButton>("rbIntLang1"), QRect(1, 20, 148, 25)},
+        {control<SkinRadioButton>("rbIntLang2"), QRect(1, 41, 148, 25)},
+        {control<SkinCheckBox>("chkOnTop"), QRect(1, 62, 148, 25)},
+        {control("imgInfo"), QRect(517 - 23, 389, 15, 15)},
     };
     for (const auto& row : rows)
         EXPECT_EQ(row.control->geometry(), row.geometry) << row.control->objectName().toStdString();
     // The rights line keeps its designed distance to the right and bottom edges.
-    EXPECT_EQ(w->lblCopyright->geometry().right() + 1, 517 - 28);
-    EXPECT_EQ(w->lblCopyright->y(), 390);
+    EXPECT_EQ(control<QLabel>("lblCopyright")->geometry().right() + 1, 517 - 28);
+    EXPECT_EQ(control<QLabel>("lblCopyright")->y(), 390);
     // The list's vertical bar is 19 pixels wide at its right edge; there is never a horizontal bar.
-    EXPECT_EQ(w->scrResults->objectName(), "scrResults");
-    EXPECT_EQ(w->scrResults->width(), 19);
-    EXPECT_FALSE(w->lvResults->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(control<QScrollBar>("scrResults")->objectName(), "scrResults");
+    EXPECT_EQ(control<QScrollBar>("scrResults")->width(), 19);
+    EXPECT_FALSE(control<ResultsView>("lvResults")->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(StartupTest, EveryControlHasANameForScreenReaders) {
@@ -95,12 +106,12 @@ TEST_F(StartupTest, TabOrderFollowsTheDesign) {
         "chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents", "chkSearchInLang1", "chkSearchInLang2",
         "rbIntLang1",        "rbIntLang2",       "chkOnTop"};
     QStringList order;
-    QWidget* c = w->lvResults;
+    QWidget* c = control<ResultsView>("lvResults");
     do {
         if (expected.contains(c->objectName()) && !order.contains(c->objectName()))
             order << c->objectName();
         c = c->nextInFocusChain();
-    } while (c != w->lvResults);
+    } while (c != control<ResultsView>("lvResults"));
     EXPECT_EQ(order, expected);
 }
 
@@ -123,35 +134,38 @@ TEST_P(SearchRowTest, SearchRowIsComputedFromTheInterfaceWidths) {
 
     open();
     if (c.intLang == Interface::B)
-        clickButton(w->rbIntLang2);
-    EXPECT_EQ(w->EditSearch->geometry(), g.editSearch);
-    EXPECT_EQ(w->btnSearch1->geometry(), g.btnSearch1);
-    EXPECT_EQ(w->rbDisplayOrder1->geometry(), g.rbDisplayOrder1);
-    EXPECT_EQ(w->rbDisplayOrder2->geometry(), g.rbDisplayOrder2);
+        clickButton(control<SkinRadioButton>("rbIntLang2"));
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->geometry(), g.editSearch);
+    EXPECT_EQ(control<QPushButton>("btnSearch1")->geometry(), g.btnSearch1);
+    EXPECT_EQ(control<SkinRadioButton>("rbDisplayOrder1")->geometry(), g.rbDisplayOrder1);
+    EXPECT_EQ(control<SkinRadioButton>("rbDisplayOrder2")->geometry(), g.rbDisplayOrder2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, SearchRowTest,
                          ::testing::Values(RowCase{"interface_A", Interface::A, 209, 215, 292, 102, 394, 102},
                                            RowCase{"interface_B", Interface::B, 189, 195, 384, 112, 272,
                                                    112}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return caseName(info); });
 
 TEST_F(StartupTest, OneLanguageHasOneWideColumnAndNoLanguageControls) {
     open(configWith([](ProductConfig& c) { c.iNumbOfLanguages = 1; }));
     EXPECT_EQ(columnCount(), 1);
-    EXPECT_EQ(w->lvResults->columnWidth(0), 490);
+    EXPECT_EQ(control<ResultsView>("lvResults")->columnWidth(0), 490);
     EXPECT_EQ(captions(), QStringList({"achat", "acompte", "action (titre)"}));
-    for (QWidget* c : {static_cast<QWidget*>(w->chkSearchInLang1), static_cast<QWidget*>(w->chkSearchInLang2),
-                       static_cast<QWidget*>(w->rbIntLang1), static_cast<QWidget*>(w->rbIntLang2),
-                       static_cast<QWidget*>(w->rbDisplayOrder1), static_cast<QWidget*>(w->rbDisplayOrder2)})
+    for (QWidget* c : {static_cast<QWidget*>(control<SkinCheckBox>("chkSearchInLang1")),
+                       static_cast<QWidget*>(control<SkinCheckBox>("chkSearchInLang2")),
+                       static_cast<QWidget*>(control<SkinRadioButton>("rbIntLang1")),
+                       static_cast<QWidget*>(control<SkinRadioButton>("rbIntLang2")),
+                       static_cast<QWidget*>(control<SkinRadioButton>("rbDisplayOrder1")),
+                       static_cast<QWidget*>(control<SkinRadioButton>("rbDisplayOrder2"))})
         EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
-    EXPECT_EQ(w->EditSearch->width(), 500 - 73 - 10);
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->width(), 500 - 73 - 10);
 }
 
 TEST_F(StartupTest, WholeListModeListsEveryEntry) {
     open(configWith([](ProductConfig& c) { c.strStartLetter = c.strWildcard; }));
     EXPECT_EQ(captions().size(), qsizetype(smallGlossary().size()));
-    EXPECT_TRUE(w->blnAllDataShown);
+    EXPECT_TRUE(allDataShown());
     EXPECT_EQ(selectedRow(), 0);
     EXPECT_EQ(countLabel(), "");
 }
@@ -159,13 +173,13 @@ TEST_F(StartupTest, WholeListModeListsEveryEntry) {
 TEST_F(StartupTest, CompactLayoutIsOneOptionGroupNarrower) {
     open(configWith([](ProductConfig& c) { c.blnCompactLayout = true; }));
     EXPECT_EQ(w->size(), QSize(827 - 310 - 160, 411));
-    EXPECT_EQ(w->lvResults->width(), 340);
-    EXPECT_EQ(w->pSearch->width(), 340);
-    EXPECT_EQ(w->pOptions->width(), 340);
-    EXPECT_EQ(w->gbInterface->geometry(), QRect(175, 58, 152, 43));
-    EXPECT_EQ(w->gbSearchIn->height(), 43);
-    EXPECT_EQ(w->chkOnTop->y(), 17);
-    EXPECT_EQ(w->imgInfo->geometry().topLeft(), QPoint(827 - 310 - 160 - 23, 389));
+    EXPECT_EQ(control<ResultsView>("lvResults")->width(), 340);
+    EXPECT_EQ(control("pSearch")->width(), 340);
+    EXPECT_EQ(control("pOptions")->width(), 340);
+    EXPECT_EQ(control<QGroupBox>("gbInterface")->geometry(), QRect(175, 58, 152, 43));
+    EXPECT_EQ(control<QGroupBox>("gbSearchIn")->height(), 43);
+    EXPECT_EQ(control<SkinCheckBox>("chkOnTop")->y(), 17);
+    EXPECT_EQ(control("imgInfo")->geometry().topLeft(), QPoint(827 - 310 - 160 - 23, 389));
 }
 
 TEST_F(StartupTest, CompactSingleLanguageWithoutSearchInGroupIsAlsoLower) {
@@ -175,25 +189,25 @@ TEST_F(StartupTest, CompactSingleLanguageWithoutSearchInGroupIsAlsoLower) {
         c.iNumbOfLanguages = 1;
     }));
     EXPECT_EQ(w->size(), QSize(827 - 310 - 160, 411 - 21));
-    EXPECT_FALSE(w->gbSearchIn->isVisible());
-    EXPECT_EQ(w->gbInterface->height(), 70);
-    EXPECT_EQ(w->gbSearchOptions->height(), 70);
-    EXPECT_EQ(w->pOptions->height(), 112 - 21);
-    EXPECT_EQ(w->lvResults->columnWidth(0), 340);
-    EXPECT_EQ(w->imgInfo->y(), 389 - 21);
+    EXPECT_FALSE(control<QGroupBox>("gbSearchIn")->isVisible());
+    EXPECT_EQ(control<QGroupBox>("gbInterface")->height(), 70);
+    EXPECT_EQ(control<QGroupBox>("gbSearchOptions")->height(), 70);
+    EXPECT_EQ(control("pOptions")->height(), 112 - 21);
+    EXPECT_EQ(control<ResultsView>("lvResults")->columnWidth(0), 340);
+    EXPECT_EQ(control("imgInfo")->y(), 389 - 21);
 }
 
 TEST_F(StartupTest, SameNameForLanguageAHidesTheInterfaceButtons) {
     open(configWith([](ProductConfig& c) { c.strLangAName_IntB = c.intA.strOwnLangName; }));
-    EXPECT_FALSE(w->rbIntLang1->isVisible());
-    EXPECT_FALSE(w->rbIntLang2->isVisible());
-    EXPECT_EQ(w->chkOnTop->y(), 20);
+    EXPECT_FALSE(control<SkinRadioButton>("rbIntLang1")->isVisible());
+    EXPECT_FALSE(control<SkinRadioButton>("rbIntLang2")->isVisible());
+    EXPECT_EQ(control<SkinCheckBox>("chkOnTop")->y(), 20);
 }
 
 TEST_F(StartupTest, WithoutIgnoreAccentsOptionTheBoxIsHiddenAndUnticked) {
     open(configWith([](ProductConfig& c) { c.blnShowIgnoreAccents = false; }));
-    EXPECT_FALSE(w->chkIgnoreAccents->isVisible());
-    EXPECT_FALSE(w->chkIgnoreAccents->isChecked());
+    EXPECT_FALSE(control<SkinCheckBox>("chkIgnoreAccents")->isVisible());
+    EXPECT_FALSE(control<SkinCheckBox>("chkIgnoreAccents")->isChecked());
 }
 
 } // namespace

@@ -20,17 +20,17 @@ protected:
     }
     void paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
-        w->EditSearch->selectAll();
-        QTest::keyClick(w->EditSearch, Qt::Key_V, Qt::ControlModifier);
+        control<QLineEdit>("EditSearch")->selectAll();
+        QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_V, Qt::ControlModifier);
     }
-    bool rowSearchDone() const { return !w->timerListViewSearch->isActive(); }
+    bool rowSearchDone() const { return !control<QTimer>("timerListViewSearch")->isActive(); }
 };
 
 TEST_F(TypingTest, FirstLetterListsItsRunAtOnce) {
     type("b");
     EXPECT_EQ(captions(), QStringList({"bilan", "bon de commande", "bourse"}));
     EXPECT_EQ(selectedRow(), 0);
-    EXPECT_FALSE(w->timerListViewSearch->isActive());
+    EXPECT_FALSE(control<QTimer>("timerListViewSearch")->isActive());
 }
 
 TEST_F(TypingTest, LeadingBlankDoesNotCount) {
@@ -40,7 +40,7 @@ TEST_F(TypingTest, LeadingBlankDoesNotCount) {
 
 TEST_F(TypingTest, FurtherLettersSelectTheFirstMatchingRowWhenTheTimerFires) {
     type("bo");
-    EXPECT_TRUE(w->timerListViewSearch->isActive());
+    EXPECT_TRUE(control<QTimer>("timerListViewSearch")->isActive());
     EXPECT_EQ(selectedCaption(), "bilan") << "nothing moves before the timer fires";
     ASSERT_TRUE(waitUntil([&] { return rowSearchDone(); }));
     EXPECT_EQ(selectedCaption(), "bon de commande");
@@ -48,12 +48,12 @@ TEST_F(TypingTest, FurtherLettersSelectTheFirstMatchingRowWhenTheTimerFires) {
 }
 
 TEST_F(TypingTest, TypingWhileTheTimerRunsDoesNotPostponeIt) {
-    w->timerListViewSearch->setInterval(300);
+    control<QTimer>("timerListViewSearch")->setInterval(300);
     type("bo");
     QTest::qWait(100);
-    const int before = w->timerListViewSearch->remainingTime();
+    const int before = control<QTimer>("timerListViewSearch")->remainingTime();
     type("u");
-    EXPECT_LE(w->timerListViewSearch->remainingTime(), before);
+    EXPECT_LE(control<QTimer>("timerListViewSearch")->remainingTime(), before);
     ASSERT_TRUE(waitUntil([&] { return rowSearchDone(); }));
     EXPECT_EQ(selectedCaption(), "bourse") << "the text of the moment the timer fires is searched";
 }
@@ -71,9 +71,9 @@ TEST_F(TypingTest, ClearingTheBoxRelistsTheStartLetterLater) {
     ASSERT_EQ(countLabel(), "1 corréspondance");
     clearByKeys();
     EXPECT_EQ(countLabel(), "") << "every change empties the count label at once";
-    EXPECT_TRUE(w->timerFirstLetterSearch->isActive());
+    EXPECT_TRUE(control<QTimer>("timerFirstLetterSearch")->isActive());
     EXPECT_EQ(captions(), QStringList({"bilan"}));
-    ASSERT_TRUE(waitUntil([&] { return !w->timerFirstLetterSearch->isActive(); }));
+    ASSERT_TRUE(waitUntil([&] { return !control<QTimer>("timerFirstLetterSearch")->isActive(); }));
     EXPECT_EQ(captions(), QStringList({"achat", "acompte", "action (titre)"}));
     EXPECT_EQ(selectedRow(), 0);
 }
@@ -82,7 +82,7 @@ TEST_F(TypingTest, ALetterTypedBeforeTheRelistingWins) {
     type("b");
     clearByKeys();
     type("c");
-    ASSERT_TRUE(waitUntil([&] { return !w->timerFirstLetterSearch->isActive(); }));
+    ASSERT_TRUE(waitUntil([&] { return !control<QTimer>("timerFirstLetterSearch")->isActive(); }));
     EXPECT_EQ(captions(), QStringList({"col de cygne"}));
 }
 
@@ -99,10 +99,10 @@ class FirstLetterTest : public TypingTest, public ::testing::WithParamInterface<
 TEST_P(FirstLetterTest, ListsTheRunOfTheFoldedLetter) {
     const LetterCase& c = GetParam();
     if (!c.ignoreAccents)
-        clickButton(w->chkIgnoreAccents);
+        clickButton(control<SkinCheckBox>("chkIgnoreAccents"));
     if (c.orderBA)
-        clickButton(w->rbDisplayOrder2);
-    ASSERT_EQ(w->chkIgnoreAccents->isChecked(), c.ignoreAccents);
+        clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
+    ASSERT_EQ(control<SkinCheckBox>("chkIgnoreAccents")->isChecked(), c.ignoreAccents);
     type(QString::fromUtf8(c.typed));
     EXPECT_EQ(captions(), c.expected);
     if (c.expected.isEmpty()) {
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"capital_w_has_no_run", "W", true, false, {}},
         LetterCase{"digit_run_in_a_b_order", "4", true, false, {"4 P du marketing"}},
         LetterCase{"no_digit_run_in_b_a_order", "4", true, true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return caseName(info); });
 
 struct RowSearchCase {
     const char* name;
@@ -136,7 +136,7 @@ class RowSearchTest : public TypingTest, public ::testing::WithParamInterface<Ro
 TEST_P(RowSearchTest, ComparesAsTheCaptionsAreFolded) {
     const RowSearchCase& c = GetParam();
     if (!c.ignoreAccents)
-        clickButton(w->chkIgnoreAccents);
+        clickButton(control<SkinCheckBox>("chkIgnoreAccents"));
     type("e");
     ASSERT_EQ(captions(), QStringList({"échéance", "École de commerce", "entrepôt"}));
     paste(QString::fromUtf8(c.pasted));
@@ -152,34 +152,38 @@ INSTANTIATE_TEST_SUITE_P(
                       RowSearchCase{"accented_key_folds", true, "éco", "École de commerce"},
                       RowSearchCase{"plain_key_matches_folded_caption", true, "eco", "École de commerce"},
                       RowSearchCase{"folded_capital_key_matches_nothing", true, "Éco", "échéance"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return caseName(info); });
 
 TEST_F(TypingTest, PassingOverRowsGivesTheFocusToTheSearchBox) {
+    auto* list = control<ResultsView>("lvResults");
     type("b");
-    w->lvResults->setFocus();
-    w->SearchListView("bou");
+    list->setFocus();
+    type("ou");
+    ASSERT_TRUE(waitUntil([&] { return rowSearchDone(); }));
     EXPECT_EQ(selectedCaption(), "bourse");
-    EXPECT_TRUE(w->EditSearch->hasFocus());
-    EXPECT_EQ(w->EditSearch->cursorPosition(), 1);
-    w->lvResults->setFocus();
-    w->SearchListView("bil");
-    EXPECT_TRUE(w->lvResults->hasFocus()) << "a match in the first row leaves the focus alone";
+    EXPECT_TRUE(control<QLineEdit>("EditSearch")->hasFocus());
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->cursorPosition(), 3);
+    list->setFocus();
+    paste("bil");
+    ASSERT_TRUE(waitUntil([&] { return rowSearchDone(); }));
+    EXPECT_EQ(selectedCaption(), "bilan");
+    EXPECT_TRUE(list->hasFocus()) << "a match in the first row leaves the focus alone";
 }
 
 TEST_F(TypingTest, DownArrowMovesIntoTheList) {
     type("b");
-    w->EditSearch->setFocus();
-    QTest::keyClick(w->EditSearch, Qt::Key_Down);
-    EXPECT_TRUE(w->lvResults->hasFocus());
-    QTest::keyClick(w->lvResults, Qt::Key_Down);
+    control<QLineEdit>("EditSearch")->setFocus();
+    QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Down);
+    EXPECT_TRUE(control<ResultsView>("lvResults")->hasFocus());
+    QTest::keyClick(control<ResultsView>("lvResults"), Qt::Key_Down);
     EXPECT_EQ(selectedCaption(), "bon de commande");
 }
 
 TEST_F(TypingTest, TheBoxTakesAtMostFortyCharacters) {
     type(QString(45, QLatin1Char('x')));
-    EXPECT_EQ(w->EditSearch->text().size(), 40);
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->text().size(), 40);
     paste(QString(50, QLatin1Char('y')));
-    EXPECT_EQ(w->EditSearch->text().size(), 40);
+    EXPECT_EQ(control<QLineEdit>("EditSearch")->text().size(), 40);
 }
 
 TEST_F(TypingTest, WholeListModeRowSearchesTheFirstLetterAndReselectsTheTopWhenCleared) {
@@ -189,9 +193,9 @@ TEST_F(TypingTest, WholeListModeRowSearchesTheFirstLetterAndReselectsTheTopWhenC
     EXPECT_EQ(captions().size(), qsizetype(smallGlossary().size())) << "no relisting in whole-list mode";
     EXPECT_EQ(selectedCaption(), "facture");
     clearByKeys();
-    ASSERT_TRUE(waitUntil([&] { return !w->timerFirstLetterSearch->isActive(); }));
+    ASSERT_TRUE(waitUntil([&] { return !control<QTimer>("timerFirstLetterSearch")->isActive(); }));
     EXPECT_EQ(selectedRow(), 0);
-    EXPECT_TRUE(w->blnAllDataShown);
+    EXPECT_TRUE(allDataShown());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "ui/AboutPanel.h"
+#include "ui/ResultsPane.h"
 #include "ui/ResultsView.h"
 
 #include <QAbstractItemModel>
@@ -31,9 +32,9 @@ void WindowTest::open(const ProductConfig& config, const std::vector<FixturePair
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     if (closeAbout) {
-        ASSERT_TRUE(w->pAbout->isVisible());
-        QTest::mouseClick(w->pAbout, Qt::LeftButton, {}, QPoint(w->pAbout->width() - 4, 4));
-        ASSERT_FALSE(w->pAbout->isVisible());
+        ASSERT_TRUE(control("pAbout")->isVisible());
+        QTest::mouseClick(control("pAbout"), Qt::LeftButton, {}, QPoint(control("pAbout")->width() - 4, 4));
+        ASSERT_FALSE(control("pAbout")->isVisible());
     }
 }
 
@@ -45,24 +46,25 @@ void WindowTest::TearDown() {
 void WindowTest::type(const QString& text) {
     for (const QChar ch : text) {
         if (ch.unicode() < 0x80)
-            QTest::keyClick(w->EditSearch, ch.toLatin1());
+            QTest::keyClick(control<QLineEdit>("EditSearch"), ch.toLatin1());
         else
-            QTest::sendKeyEvent(QTest::Click, w->EditSearch, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, control<QLineEdit>("EditSearch"), Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
     }
 }
 
 void WindowTest::clearByKeys() {
-    w->EditSearch->selectAll();
-    QTest::keyClick(w->EditSearch, Qt::Key_Delete);
+    control<QLineEdit>("EditSearch")->selectAll();
+    QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Delete);
 }
 
 void WindowTest::clickSearch() {
-    QTest::mouseClick(w->btnSearch1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("btnSearch1"), Qt::LeftButton);
 }
 
 QStringList WindowTest::captions() const {
     QStringList out;
-    const QAbstractItemModel* m = w->lvResults->model();
+    const QAbstractItemModel* m = control<ResultsView>("lvResults")->model();
     for (int r = 0; r < m->rowCount(); ++r)
         out << m->index(r, 0).data().toString();
     return out;
@@ -70,22 +72,22 @@ QStringList WindowTest::captions() const {
 
 QStringList WindowTest::subItems() const {
     QStringList out;
-    const QAbstractItemModel* m = w->lvResults->model();
+    const QAbstractItemModel* m = control<ResultsView>("lvResults")->model();
     for (int r = 0; r < m->rowCount(); ++r)
         out << m->index(r, 1).data().toString();
     return out;
 }
 
 int WindowTest::columnCount() const {
-    return w->lvResults->model()->columnCount();
+    return control<ResultsView>("lvResults")->model()->columnCount();
 }
 
 int WindowTest::selectedRow() const {
-    return w->lvResults->itemIndex();
+    return control<ResultsView>("lvResults")->itemIndex();
 }
 
 QString WindowTest::countLabel() const {
-    return w->lblResultsCount->text();
+    return control<QLabel>("lblResultsCount")->text();
 }
 
 ProductConfig configWith(void (*change)(ProductConfig&)) {
@@ -100,14 +102,26 @@ void clickButton(QWidget* button) {
 
 QString WindowTest::selectedCaption() const {
     const int r = selectedRow();
-    return r < 0 ? QString() : w->lvResults->model()->index(r, 0).data().toString();
+    return r < 0 ? QString() : control<ResultsView>("lvResults")->model()->index(r, 0).data().toString();
 }
 
 void WindowTest::shortTimers() {
-    w->timerListViewSearch->setInterval(60);
-    w->timerFirstLetterSearch->setInterval(80);
+    control<QTimer>("timerListViewSearch")->setInterval(60);
+    control<QTimer>("timerFirstLetterSearch")->setInterval(80);
 }
 
 bool waitUntil(const std::function<bool()>& pred, int timeoutMs) {
     return QTest::qWaitFor(pred, timeoutMs);
+}
+
+std::vector<qint32> WindowTest::resultIds() const {
+    return control<ResultsPane>("pResults")->resultIDs();
+}
+
+bool WindowTest::allDataShown() const {
+    return control<ResultsPane>("pResults")->allDataShown();
+}
+
+QString WindowTest::aboutMemo() const {
+    return control<AboutPanel>("pAbout")->memoText();
 }

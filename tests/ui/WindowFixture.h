@@ -72,6 +72,19 @@ protected:
     int selectedRow() const;
     QString countLabel() const;
 
+    /// The window's control or object with this object name; fails the test when there is none.
+    template <typename T = QWidget> T* control(const char* name) const {
+        T* found = w->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << "no " << name;
+        return found;
+    }
+    /// The pair identifiers the list records for its rows, one per entry of the glossary.
+    std::vector<qint32> resultIds() const;
+    /// Whether the list holds the whole table in display order.
+    bool allDataShown() const;
+    /// The About memo's text as composed, line breaks as CR LF.
+    QString aboutMemo() const;
+
     std::unique_ptr<ContentModule> m_content;
     std::unique_ptr<TfMain> w;
 };

@@ -1,0 +1,182 @@
+#include "ui/OptionsPanel.h"
+
+#include "product/InterfaceTable.h"
+#include "product/ProductConfig.h"
+#include "ui/platform/ControlFactory.h"
+#include "ui/platform/SkinControls.h"
+
+#include <QGroupBox>
+
+using controls::makeCheckBox;
+using controls::makeGroup;
+using controls::makeRadio;
+using controls::setHeight;
+using controls::setTop;
+
+OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
+    controls::named(this, "pOptions");
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setGeometry(8, 266, 500, 112);
+    gbSearchOptions = makeGroup(this, "gbSearchOptions", 13);
+    chkWholeWordsOnly = makeCheckBox(gbSearchOptions, "chkWholeWordsOnly", 20);
+    chkCaseSensitive = makeCheckBox(gbSearchOptions, "chkCaseSensitive", 41);
+    chkIgnoreAccents = makeCheckBox(gbSearchOptions, "chkIgnoreAccents", 62);
+    chkIgnoreAccents->hide();
+    gbSearchIn = makeGroup(this, "gbSearchIn", 175);
+    chkSearchInLang1 = makeCheckBox(gbSearchIn, "chkSearchInLang1", 20);
+    chkSearchInLang1->setChecked(true);
+    chkSearchInLang2 = makeCheckBox(gbSearchIn, "chkSearchInLang2", 41);
+    chkSearchInLang2->setChecked(true);
+    chkSearchInNotes = makeCheckBox(gbSearchIn, "chkSearchInNotes", 62);
+    chkSearchInNotes->hide();
+    gbInterface = makeGroup(this, "gbInterface", 336);
+    rbIntLang1 = makeRadio(gbInterface, "rbIntLang1", QRect(1, 20, 148, 25));
+    rbIntLang1->setChecked(true);
+    rbIntLang2 = makeRadio(gbInterface, "rbIntLang2", QRect(1, 41, 148, 25));
+    chkOnTop = makeCheckBox(gbInterface, "chkOnTop", 62);
+
+    connect(chkWholeWordsOnly, &SkinCheckBox::Click, this, &OptionsPanel::chkWholeWordsOnlyClick);
+    connect(chkCaseSensitive, &SkinCheckBox::Click, this, &OptionsPanel::chkCaseSensitiveClick);
+    connect(chkIgnoreAccents, &SkinCheckBox::Click, this, &OptionsPanel::chkIgnoreAccentsClick);
+    connect(chkSearchInLang1, &SkinCheckBox::Click, this, &OptionsPanel::chkSearchInLang1Click);
+    connect(chkSearchInLang2, &SkinCheckBox::Click, this, &OptionsPanel::chkSearchInLang2Click);
+    connect(rbIntLang1, &SkinRadioButton::Click, this, &OptionsPanel::rbIntLang1Click);
+    connect(rbIntLang2, &SkinRadioButton::Click, this, &OptionsPanel::rbIntLang2Click);
+    connect(chkOnTop, &SkinCheckBox::Click, this, &OptionsPanel::chkOnTopClick);
+}
+
+SearchOptions OptionsPanel::searchOptions() const {
+    return SearchOptions{.wholeWords = chkWholeWordsOnly->isChecked(),
+                         .caseSensitive = chkCaseSensitive->isChecked(),
+                         .ignoreAccents = chkIgnoreAccents->isChecked(),
+                         .inLangA = chkSearchInLang1->isChecked(),
+                         .inLangB = chkSearchInLang2->isChecked(),
+                         .inNotes = chkSearchInNotes->isChecked()};
+}
+
+Interface OptionsPanel::chosenInterface() const {
+    return rbIntLang1->isChecked() ? Interface::A : Interface::B;
+}
+
+OptionsPanel::Saving OptionsPanel::applyCompactLayout(const ProductConfig& config) {
+    Saving saving;
+    gbInterface->move(gbSearchIn->x(), gbInterface->y());
+    if (config.blnKeepSearchInGroup) {
+        setHeight(gbSearchIn, 43);
+        setHeight(gbInterface, 43);
+        setTop(gbInterface, gbSearchIn->y() + 48);
+        setTop(chkSearchInNotes, 17);
+        setTop(chkOnTop, 17);
+    } else {
+        gbSearchIn->hide();
+        if (config.iNumbOfLanguages == 1) {
+            setTop(chkOnTop, 17);
+            setHeight(gbInterface, 70);
+            setHeight(gbSearchOptions, 70);
+            saving.height = 21;
+            setHeight(this, height() - saving.height);
+        }
+    }
+    saving.width = gbSearchOptions->width() + 8;
+    controls::setWidth(this, width() - saving.width);
+    return saving;
+}
+
+void OptionsPanel::applyConfiguration(const ProductConfig& config) {
+    if (config.blnShowIgnoreAccents) {
+        chkIgnoreAccents->show();
+        chkIgnoreAccents->setChecked(true);
+    }
+    if (config.blnShowNotes && config.blnSearchInNotes)
+        chkSearchInNotes->show();
+    if (config.iNumbOfLanguages == 1) {
+        for (QWidget* w : {static_cast<QWidget*>(chkSearchInLang1), static_cast<QWidget*>(chkSearchInLang2),
+                           static_cast<QWidget*>(rbIntLang1), static_cast<QWidget*>(rbIntLang2)})
+            w->hide();
+    }
+    if (config.intA.strOwnLangName == config.strLangAName_IntB) {
+        if (!config.blnCompactLayout)
+            setTop(chkOnTop, rbIntLang1->y());
+        rbIntLang1->hide();
+        rbIntLang2->hide();
+    }
+    // Ticked from the start where the box is the only way notes are searched, or where it stands alone.
+    if (config.blnSearchInNotes != config.blnKeepSearchInGroup)
+        chkSearchInNotes->setChecked(true);
+}
+
+void OptionsPanel::retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,
+                               const QString& nameA, const QString& nameB, const QString& notesCaption) {
+    const bool a = intLang == Interface::A;
+    chkSearchInLang1->setText(nameA);
+    chkSearchInLang2->setText(nameB);
+    rbIntLang1->setText(a ? config.intA.strOwnLangName : config.strLangAName_IntB);
+    rbIntLang2->setText(a ? config.strLangBName_IntA : config.intB.strOwnLangName);
+    gbSearchIn->setTitle(T.strSearchInGroup + config.strCaptionPadding);
+    gbSearchOptions->setTitle(T.strSearchOptionsGroup + config.strCaptionPadding);
+    gbInterface->setTitle(T.strInterfaceGroup + config.strCaptionPadding);
+    chkOnTop->setText(T.strOnTop);
+    if (config.blnSearchInNotes)
+        chkSearchInNotes->setText(notesCaption);
+    chkWholeWordsOnly->setText(T.strWholeWordsOnly);
+    chkCaseSensitive->setText(T.strCaseSensitive);
+    chkIgnoreAccents->setText(T.strIgnoreAccents);
+
+    // Screen readers name each control by what it shows.
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(chkSearchInLang1), static_cast<QAbstractButton*>(chkSearchInLang2),
+          static_cast<QAbstractButton*>(rbIntLang1), static_cast<QAbstractButton*>(rbIntLang2),
+          static_cast<QAbstractButton*>(chkOnTop), static_cast<QAbstractButton*>(chkWholeWordsOnly),
+          static_cast<QAbstractButton*>(chkCaseSensitive), static_cast<QAbstractButton*>(chkIgnoreAccents),
+          static_cast<QAbstractButton*>(chkSearchInNotes)}) {
+        if (!button->text().isEmpty())
+            button->setAccessibleName(button->text());
+    }
+    gbSearchIn->setAccessibleName(T.strSearchInGroup);
+    gbSearchOptions->setAccessibleName(T.strSearchOptionsGroup);
+    gbInterface->setAccessibleName(T.strInterfaceGroup);
+}
+
+void OptionsPanel::swapLanguageRows() {
+    const int top1 = chkSearchInLang1->y();
+    setTop(chkSearchInLang1, chkSearchInLang2->y());
+    setTop(chkSearchInLang2, top1);
+    // The tab order follows the rows of the search-in group.
+    if (chkSearchInLang1->y() < chkSearchInLang2->y())
+        setTabOrder(chkSearchInLang1, chkSearchInLang2);
+    else
+        setTabOrder(chkSearchInLang2, chkSearchInLang1);
+}
+
+void OptionsPanel::chkWholeWordsOnlyClick() {
+    Q_EMIT optionChanged();
+}
+void OptionsPanel::chkCaseSensitiveClick() {
+    Q_EMIT optionChanged();
+}
+void OptionsPanel::chkIgnoreAccentsClick() {
+    Q_EMIT optionChanged();
+}
+
+// At least one language is always searched: unticking the last one ticks the other.
+void OptionsPanel::chkSearchInLang1Click() {
+    if (!chkSearchInLang1->isChecked() && !chkSearchInLang2->isChecked())
+        chkSearchInLang2->setChecked(true);
+    Q_EMIT optionChanged();
+}
+void OptionsPanel::chkSearchInLang2Click() {
+    if (!chkSearchInLang1->isChecked() && !chkSearchInLang2->isChecked())
+        chkSearchInLang1->setChecked(true);
+    Q_EMIT optionChanged();
+}
+
+void OptionsPanel::rbIntLang1Click() {
+    Q_EMIT interfaceChosen();
+}
+void OptionsPanel::rbIntLang2Click() {
+    Q_EMIT interfaceChosen();
+}
+
+void OptionsPanel::chkOnTopClick() {
+    Q_EMIT stayOnTopToggled(chkOnTop->isChecked());
+}

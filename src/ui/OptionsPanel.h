@@ -1,0 +1,75 @@
+#pragma once
+
+#include "search/Listing.h"
+#include "ui/SearchRowLayout.h"
+
+#include <QFrame>
+#include <QString>
+
+struct InterfaceTable;
+class QGroupBox;
+class SkinCheckBox;
+class SkinRadioButton;
+
+/// The options panel (pOptions): the search options, the languages to search in and the interface
+/// group with the stay-on-top box. It gives the ticked options as one value and tells the window when
+/// an option, the interface or the stay-on-top choice changes.
+class OptionsPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit OptionsPanel(QWidget* parent);
+
+    /// The ticked options. inNotes is the notes box's tick alone: whether notes may be searched at all
+    /// is the configuration's to say.
+    SearchOptions searchOptions() const;
+    /// The interface whose button is ticked.
+    Interface chosenInterface() const;
+
+    /// What the compact layout takes from the other panes: their width and, in some configurations,
+    /// their height.
+    struct Saving {
+        int width = 0;
+        int height = 0;
+    };
+    /// Stacks the interface group under the search-in group (or drops the latter) and says how much
+    /// narrower and lower the window becomes.
+    Saving applyCompactLayout(const ProductConfig& config);
+    /// Shows, hides and ticks the boxes as the configuration asks.
+    void applyConfiguration(const ProductConfig& config);
+    /// Writes the interface's texts; notesCaption names the notes box.
+    void retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,
+                     const QString& nameA, const QString& nameB, const QString& notesCaption);
+    /// Exchanges the rows of the two languages in the search-in group, tab order included, so that the
+    /// interface's own language comes first.
+    void swapLanguageRows();
+
+Q_SIGNALS:
+    /// A search option or a language to search in changed.
+    void optionChanged();
+    /// The other interface was chosen.
+    void interfaceChosen();
+    void stayOnTopToggled(bool onTop);
+
+private:
+    void chkWholeWordsOnlyClick();
+    void chkCaseSensitiveClick();
+    void chkIgnoreAccentsClick();
+    void chkSearchInLang1Click();
+    void chkSearchInLang2Click();
+    void rbIntLang1Click();
+    void rbIntLang2Click();
+    void chkOnTopClick();
+
+    QGroupBox* gbSearchOptions;
+    SkinCheckBox* chkWholeWordsOnly;
+    SkinCheckBox* chkCaseSensitive;
+    SkinCheckBox* chkIgnoreAccents;
+    QGroupBox* gbSearchIn;
+    SkinCheckBox* chkSearchInLang1;
+    SkinCheckBox* chkSearchInLang2;
+    SkinCheckBox* chkSearchInNotes;
+    QGroupBox* gbInterface;
+    SkinRadioButton* rbIntLang1;
+    SkinRadioButton* rbIntLang2;
+    SkinCheckBox* chkOnTop;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "search/Listing.h"
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+struct InterfaceTable;
+class QAction;
+class QMenu;
+class QScrollBar;
+class ResultsModel;
+class ResultsView;
+class TextDragSource;
+
+/// The result list (pResults): the list view, its rows, its menu and its drag source. A listing
+/// empties it, adds rows, then adds the columns; the pane records each row's pair identifier and where
+/// the pointer last stood, and gives the selected row and the text a copy or a drag takes.
+class ResultsPane : public QWidget {
+    Q_OBJECT
+public:
+    /// A pane for a glossary of one or two languages.
+    ResultsPane(int numbOfLanguages, QWidget* parent);
+    ~ResultsPane() override;
+    ResultsPane(const ResultsPane&) = delete;
+    ResultsPane& operator=(const ResultsPane&) = delete;
+
+    /// The glossary's number of entries: ResultIDs holds that many identifiers.
+    void setEntryCount(int entries);
+    void setColumnWidths(int columnA, int columnB);
+    /// Narrows the pane and its list by `by` pixels (the compact layout).
+    void narrow(int by);
+    /// Keeps the list's horizontal bar hidden whatever its columns' widths, until unhookList().
+    void hookList();
+    void unhookList();
+    /// Writes the interface's texts; title names the list for screen readers.
+    void retranslate(const InterfaceTable& T, const QString& title);
+
+    /// Removes every row and column and zeroes ResultIDs; keepWidth keeps the list's width as it was.
+    void clear(bool keepWidth);
+    /// Appends rows, recording each one's pair identifier at its index in ResultIDs.
+    void addRows(std::vector<ResultRow> rows);
+    /// Adds the columns (one per language), which shows the rows.
+    void addColumns();
+    /// Adds the rows and the columns and selects the first row; returns whether there was one.
+    bool showRows(std::vector<ResultRow> rows);
+    int rowCount() const;
+    /// The rows' captions (column 1), top to bottom.
+    std::vector<QString> captions() const;
+    /// Selects row r alone and scrolls it into view.
+    void selectRow(int r);
+    void scrollToTop();
+    /// Focus to the list, selecting the first row if none is selected (the down arrow in the search box).
+    void enterFromSearchBox();
+    int listWidth() const;
+
+    /// Pair identifier of the selected row; -1 when no row is selected.
+    qint32 selectedId() const;
+    /// Caption of the selected row; empty when none is selected.
+    QString selectedCaption() const;
+    /// The text a copy or a drag of the selected row takes, as the pointer last stood over the list.
+    QString pointedText() const;
+    /// The pair identifier of each listed row at the row's index, then zeros.
+    const std::vector<qint32>& resultIDs() const { return ResultIDs; }
+    /// Whether the list holds the whole table in display order.
+    bool allDataShown() const { return blnAllDataShown; }
+    void setAllDataShown(bool shown) { blnAllDataShown = shown; }
+
+Q_SIGNALS:
+    /// The selection changed (a row selected, or none).
+    void rowSelected();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void lvResultsMouseMove(const QPoint& pos, Qt::MouseButtons buttons);
+    void lvResultsMouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    void lvResultsSelectItem();
+    void miResultsCopyClick();
+    void ListViewWndProc();
+
+    int m_numbOfLanguages;
+    int m_entries = 0;
+    ResultsModel* m_model;
+    ResultsView* lvResults;
+    QScrollBar* scrResults;
+    QMenu* menuResults;
+    QAction* miResultsCopy;
+    TextDragSource* DropTextSource1;
+    std::vector<qint32> ResultIDs;
+    bool blnAllDataShown = false;
+    int iColumnWidthA = 245;
+    int iColumnWidthB = 255;
+    int iListMouseX = 1; ///< the pointer's last X over the list, in the list's client coordinates
+    bool m_dragPending = false;
+    QPoint m_dragStart;
+    bool m_listHooked = false;
+};

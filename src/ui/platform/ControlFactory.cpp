@@ -1,0 +1,45 @@
+#include "ui/platform/ControlFactory.h"
+
+#include "ui/platform/SkinControls.h"
+
+#include <QGroupBox>
+#include <QTimer>
+
+namespace controls {
+
+QTimer* makeTimer(QObject* owner, const char* name, int interval) {
+    auto* timer = new QTimer(owner);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    return timer;
+}
+
+SkinCheckBox* makeCheckBox(QWidget* parent, const char* name, int top) {
+    auto* box = named(new SkinCheckBox(parent), name);
+    box->setGeometry(1, top, 148, 25);
+    return box;
+}
+
+SkinRadioButton* makeRadio(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* button = named(new SkinRadioButton(parent), name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QGroupBox* makeGroup(QWidget* parent, const char* name, int left) {
+    auto* group = named(new QGroupBox(parent), name);
+    group->setGeometry(left, 10, 152, 91);
+    return group;
+}
+
+void setTop(QWidget* w, int top) {
+    w->move(w->x(), top);
+}
+void setHeight(QWidget* w, int height) {
+    w->resize(w->width(), height);
+}
+void setWidth(QWidget* w, int width) {
+    w->resize(width, w->height());
+}
+
+} // namespace controls
