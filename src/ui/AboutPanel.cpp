@@ -2,6 +2,7 @@
 
 #include "ui/platform/Skin.h"
 
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -34,7 +35,7 @@ AboutPanel::AboutPanel(QWidget* parent)
     resize(kWidth, kShortHeight);
 
     QFont titleFont = skin::windowFont();
-    titleFont.setPixelSize(15);
+    titleFont.setPixelSize(kTitlePixelSize);
     titleFont.setBold(true);
     lblAboutTitle->setFont(titleFont);
     lblAboutTitle->setWordWrap(false);
@@ -43,11 +44,9 @@ AboutPanel::AboutPanel(QWidget* parent)
     shadow->setBlurRadius(2.0);
     shadow->setColor(QColor(0, 0, 0, 90));
     lblAboutTitle->setGraphicsEffect(shadow); // the label takes ownership
-    lblAboutTitle->setAccessibleName(QStringLiteral("lblAboutTitle"));
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(10, 110, 64, 64);
-    Image1->setAccessibleName(QStringLiteral("Image1"));
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(226, 120, 88, 36);
 
@@ -56,8 +55,22 @@ AboutPanel::AboutPanel(QWidget* parent)
     memAboutExtraInfo->setReadOnly(true);
     memAboutExtraInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memAboutExtraInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memAboutExtraInfo->setAccessibleName(QStringLiteral("memAboutExtraInfo"));
     scrAbout->setObjectName(QStringLiteral("scrAbout"));
-    scrAbout->setAccessibleName(QStringLiteral("scrAbout"));
     hide();
+}
+
+void AboutPanel::setTitle(const QString& title) {
+    // The smallest step is the window font's size: below it the title would read as body text.
+    constexpr int kSmallestPixelSize = 11;
+    QFont font = lblAboutTitle->font();
+    const int room = lblAboutTitle->contentsRect().width();
+    int size = kTitlePixelSize;
+    for (; size > kSmallestPixelSize; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(title) <= room)
+            break;
+    }
+    font.setPixelSize(size);
+    lblAboutTitle->setFont(font);
+    lblAboutTitle->setText(title);
 }

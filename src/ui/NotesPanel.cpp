@@ -20,7 +20,6 @@ NotesPanel::NotesPanel(QWidget* parent)
     setObjectName(QStringLiteral("pNotes"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     caption->setObjectName(QStringLiteral("pNotesCaption"));
-    caption->setAccessibleName(QStringLiteral("pNotesCaption"));
     caption->setAutoFillBackground(true);
     caption->setBackgroundRole(QPalette::Mid);
 

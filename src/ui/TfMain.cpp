@@ -2,6 +2,7 @@
 
 #include "text/TextOps.h"
 #include "ui/AboutPanel.h"
+#include "ui/AccessibleNames.h"
 #include "ui/ResultsModel.h"
 #include "ui/ResultsView.h"
 #include "ui/platform/ClickableWidgets.h"
@@ -521,7 +522,6 @@ void TfMain::loadInterface(Interface intLang) {
     if (m_config.blnSearchInNotes)
         chkSearchInNotes->setText(notesCaption);
     pNotes->caption->setText(notesCaption);
-    pNotes->caption->setAccessibleName(notesCaption);
     chkWholeWordsOnly->setText(T.strWholeWordsOnly);
     chkCaseSensitive->setText(T.strCaseSensitive);
     chkIgnoreAccents->setText(T.strIgnoreAccents);
@@ -541,7 +541,7 @@ void TfMain::loadInterface(Interface intLang) {
     gbInterface->setTitle(T.strInterfaceGroup + m_config.strCaptionPadding);
     miAbout->setText(T.strAbout);
     miClose->setText(T.strClose);
-    lblAboutTitle->setText(title);
+    pAbout->setTitle(title);
     lblAboutDesc->setText(a ? m_config.strDescription_IntA : m_config.strDescription_IntB);
 
     if (m_config.blnFreeware) {
@@ -562,27 +562,7 @@ void TfMain::loadInterface(Interface intLang) {
     lblCopyright->setText(m_config.strRightsLine);
     placeAnchoredControls();
 
-    // Screen readers name each control by what it shows.
-    for (QWidget* w : {static_cast<QWidget*>(chkSearchInLang1), static_cast<QWidget*>(chkSearchInLang2),
-                       static_cast<QWidget*>(rbDisplayOrder1), static_cast<QWidget*>(rbDisplayOrder2),
-                       static_cast<QWidget*>(rbIntLang1), static_cast<QWidget*>(rbIntLang2),
-                       static_cast<QWidget*>(btnSearch1), static_cast<QWidget*>(chkOnTop),
-                       static_cast<QWidget*>(chkWholeWordsOnly), static_cast<QWidget*>(chkCaseSensitive),
-                       static_cast<QWidget*>(chkIgnoreAccents), static_cast<QWidget*>(chkSearchInNotes)}) {
-        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty())
-            w->setAccessibleName(button->text());
-    }
-    gbSearchIn->setAccessibleName(T.strSearchInGroup);
-    gbSearchOptions->setAccessibleName(T.strSearchOptionsGroup);
-    gbInterface->setAccessibleName(T.strInterfaceGroup);
-    EditSearch->setAccessibleName(T.strSearchButton);
-    lvResults->setAccessibleName(title);
-    imgInfo->setAccessibleName(T.strAbout);
-    Image2->setAccessibleName(m_config.strMakerWebAddress);
-    lblCopyright->setAccessibleName(m_config.strRightsLine);
-    for (QLabel* label : {static_cast<QLabel*>(lblAboutTitle), static_cast<QLabel*>(lblAboutDesc),
-                          static_cast<QLabel*>(lblAboutAppID), static_cast<QLabel*>(lblAboutDevBy)})
-        label->setAccessibleName(label->text());
+    applyAccessibleNames(*this, T, m_config);
 }
 
 void TfMain::SetInterfaceLang() {
@@ -684,7 +664,7 @@ void TfMain::miResultsCopyClick() {
 }
 
 void TfMain::DropTextTarget1Drop() {
-    EditSearch->setText(platform::cutText(DropTextTarget1->text(), m_config.iMaxSearchTextLength));
+    EditSearch->setText(NormaliseIncomingText(DropTextTarget1->text(), m_config.iMaxSearchTextLength));
     FullSearch();
 }
 
@@ -899,6 +879,12 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfMain::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the About panel as a click on it does; while it shows, no control holds the focus.
+    if (event->key() == Qt::Key_Escape && pAbout->isVisible()) {
+        event->accept();
+        CloseAboutPanel();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && btnSearch1->isEnabled()) {
         event->accept();
         btnSearch1Click();

@@ -7,6 +7,7 @@
 #include "ui/ResultsView.h"
 #include "ui/TfMain.h"
 #include "ui/platform/ClickableWidgets.h"
+#include "ui/platform/SearchLineEdit.h"
 #include "ui/platform/Skin.h"
 #include "ui/platform/SkinControls.h"
 #include "ui/platform/TextDragDrop.h"
@@ -27,7 +28,6 @@ namespace {
 
 template <typename W> W* named(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(QLatin1String(name));
     return widget;
 }
 
@@ -76,12 +76,11 @@ void TfMain::createControls() {
     lvResults->setGeometry(0, 0, 500, 198);
     scrResults = lvResults->verticalScrollBar();
     scrResults->setObjectName(QStringLiteral("scrResults"));
-    scrResults->setAccessibleName(QStringLiteral("scrResults"));
 
     pSearch = named(new QFrame(this), "pSearch");
     pSearch->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     pSearch->setGeometry(8, 212, 500, 35);
-    EditSearch = named(new QLineEdit(pSearch), "EditSearch");
+    EditSearch = named(new SearchLineEdit(pSearch), "EditSearch");
     EditSearch->setGeometry(3, 6, 121, 19);
     EditSearch->setFont(skin::searchBoxFont());
     {
@@ -128,7 +127,6 @@ void TfMain::createControls() {
 
     pAbout = new AboutPanel(this);
     pAbout->setGeometry(472, 440, AboutPanel::kWidth, 313);
-    pAbout->setAccessibleName(QStringLiteral("pAbout"));
     lblAboutTitle = pAbout->lblAboutTitle;
     lblAboutDesc = pAbout->lblAboutDesc;
     lblAboutAppID = pAbout->lblAboutAppID;
@@ -139,12 +137,9 @@ void TfMain::createControls() {
 
     pNotes = new NotesPanel(this);
     pNotes->setGeometry(512, 8, 312, 370);
-    pNotes->setAccessibleName(QStringLiteral("pNotes"));
     reNotes = pNotes->reNotes;
     reNotes->setFont(skin::windowFont());
-    reNotes->setAccessibleName(QStringLiteral("reNotes"));
     scrNotes = pNotes->scrNotes;
-    scrNotes->setAccessibleName(QStringLiteral("scrNotes"));
 
     lblCopyright = named(new QLabel(this), "lblCopyright");
     lblCopyright->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
