@@ -8,6 +8,7 @@ packages=(
   libcrypto++-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine xvfb xauth
+  openbox xdotool x11-utils dbus dbus-bin at-spi2-core python3 python3-pyatspi
   hunspell hunspell-fr hunspell-it dict-freedict-fra-ita
 )
 
