@@ -102,9 +102,13 @@ def start_program(processes, program, log):
     return processes.start([program], env=env, stdout=log, stderr=subprocess.STDOUT)
 
 
-def program_window(pid):
+def program_windows(pid):
     result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True, text=True)
-    windows = result.stdout.split()
+    return result.stdout.split()
+
+
+def program_window(pid):
+    windows = program_windows(pid)
     return windows[-1] if windows else None
 
 
@@ -131,9 +135,12 @@ def close_from_menu(processes, program_path):
         if not window:
             return fail("the window did not appear")
         time.sleep(1.0)  # let the first activation and its About panel settle
+        shown = set(program_windows(program.pid))
         # (3, 100) is window background: left of the list, which begins at x = 8.
         subprocess.run(["xdotool", "mousemove", "--window", window, "3", "100", "click", "3"], check=True)
-        time.sleep(0.8)
+        if not wait_for(lambda: set(program_windows(program.pid)) - shown, 15):
+            return fail("the system menu did not open")
+        time.sleep(0.3)
         # The system menu holds the About entry, then the close entry.
         subprocess.run(["xdotool", "key", "Down", "Down", "Return"], check=True)
         return finish(program, log, "closed from the system menu")
