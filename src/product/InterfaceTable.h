@@ -37,6 +37,35 @@ struct InterfaceTable {
     QString strClose;
     QString strDevByFreeware;
     QString strDevBy;
+
+    // Names and descriptions that a screen reader speaks for controls without a caption of their own,
+    // and descriptions of controls whose caption alone says too little.
+    QString strAccResultsPane;
+    QString strAccResultsList;
+    QString strAccResultsListDesc;
+    QString strAccListScroll;
+    QString strAccSearchPane;
+    QString strAccSearchBox;
+    QString strAccSearchBoxDesc;
+    QString strAccSearchButtonDesc;
+    QString strAccDisplayOrderDesc;
+    QString strAccResultsCountDesc;
+    QString strAccProgress;
+    QString strAccOptionsPane;
+    QString strAccSearchInLangDesc;
+    QString strAccInterfaceLangDesc;
+    QString strAccOnTopDesc;
+    QString strAccNotesScroll;
+    QString strAccAboutPanel;
+    QString strAccAboutPanelDesc;
+    QString strAccInfoPictureDesc;
+    QString strAccProductPicture;
+    QString strAccMakerPicture;
+    QString strAccLegalText;
+    QString strAccLegalScroll;
+    QString strAccResultsMenu;
+    QString strAccNotesMenu;
+    QString strAccSystemMenu;
 };
 
 /// Table A (French interface).

@@ -1,5 +1,7 @@
 #include "text/TextOps.h"
 
+#include <algorithm>
+
 namespace {
 
 // Replacement for one code unit, or nullptr when the accent table has no row for it.
@@ -178,6 +180,57 @@ QString HexPairsToText(const QString& strHex) {
             value = (hi < 0 || lo < 0) ? -1 : hi * 16 + lo;
         }
         out.append(QChar(char16_t(value < 0 ? 0 : value)));
+    }
+    return out;
+}
+
+namespace {
+
+// Line breaks, tabs and the other C0 and C1 controls, and the Unicode line and paragraph separators.
+bool isIncomingControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// The no-break spaces that copying from French text brings, the figure space among them.
+bool isNoBreakSpace(char16_t c) {
+    return c == 0x00A0 || c == 0x202F || c == 0x2007;
+}
+
+bool isTypographicApostrophe(char16_t c) {
+    return c == 0x2019 || c == 0x2018 || c == 0x02BC;
+}
+
+} // namespace
+
+QString NormaliseIncomingText(const QString& strText, int maxLength) {
+    QString out;
+    out.reserve(strText.size());
+    const qsizetype n = strText.size();
+    for (qsizetype i = 0; i < n;) {
+        const char16_t c = strText[i].unicode();
+        if (isIncomingControl(c)) {
+            // The run of controls swallows the spaces on both of its sides.
+            while (!out.isEmpty() && out.back() == u' ')
+                out.chop(1);
+            while (i < n && (isIncomingControl(strText[i].unicode()) || strText[i] == u' ' ||
+                             isNoBreakSpace(strText[i].unicode())))
+                ++i;
+            out += u' ';
+            continue;
+        }
+        if (isNoBreakSpace(c))
+            out += u' ';
+        else if (isTypographicApostrophe(c))
+            out += u'\'';
+        else
+            out += strText[i];
+        ++i;
+    }
+    const qsizetype limit = std::max(maxLength, 0);
+    if (out.size() > limit) {
+        out.truncate(limit);
+        if (!out.isEmpty() && out.back().isHighSurrogate())
+            out.chop(1);
     }
     return out;
 }

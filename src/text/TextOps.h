@@ -41,3 +41,10 @@ QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool bl
 /// The characters coded by the hexadecimal digit pairs of strHex (a lone last digit is read alone).
 /// A pair that is not hexadecimal gives U+0000; the content key is checked when the program is built.
 QString HexPairsToText(const QString& strHex);
+
+/// Text arriving from outside (clipboard, drop, input method) in the glossary's own forms, cut to at most
+/// maxLength code units: every run of control characters (line breaks, tabs, U+2028, U+2029 and the
+/// rest), together with the spaces around it, becomes one space; no-break spaces become spaces; the
+/// typographic apostrophes U+2019, U+2018 and U+02BC become "'". The cut never leaves half a surrogate
+/// pair at its end; a negative maxLength counts as 0.
+QString NormaliseIncomingText(const QString& strText, int maxLength);

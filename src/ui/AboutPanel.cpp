@@ -6,6 +6,7 @@
 #include "ui/platform/Platform.h"
 #include "ui/platform/Skin.h"
 
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -41,7 +42,7 @@ AboutPanel::AboutPanel(const QString& makerWebAddress, QWidget* parent)
     setGeometry(472, 440, kWidth, 313);
 
     QFont titleFont = skin::windowFont();
-    titleFont.setPixelSize(15);
+    titleFont.setPixelSize(kTitlePixelSize);
     titleFont.setBold(true);
     lblAboutTitle->setFont(titleFont);
     lblAboutTitle->setWordWrap(false);
@@ -50,11 +51,9 @@ AboutPanel::AboutPanel(const QString& makerWebAddress, QWidget* parent)
     shadow->setBlurRadius(2.0);
     shadow->setColor(QColor(0, 0, 0, 90));
     lblAboutTitle->setGraphicsEffect(shadow); // the label takes ownership
-    lblAboutTitle->setAccessibleName(QStringLiteral("lblAboutTitle"));
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(10, 110, 64, 64);
-    Image1->setAccessibleName(QStringLiteral("Image1"));
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(226, 120, 88, 36);
 
@@ -63,9 +62,7 @@ AboutPanel::AboutPanel(const QString& makerWebAddress, QWidget* parent)
     memAboutExtraInfo->setReadOnly(true);
     memAboutExtraInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memAboutExtraInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memAboutExtraInfo->setAccessibleName(QStringLiteral("memAboutExtraInfo"));
     scrAbout->setObjectName(QStringLiteral("scrAbout"));
-    scrAbout->setAccessibleName(QStringLiteral("scrAbout"));
     hide();
 
     connect(this, &ClickPanel::clicked, this, &AboutPanel::pAboutClick);
@@ -83,7 +80,7 @@ AboutPanel::AboutPanel(const QString& makerWebAddress, QWidget* parent)
 void AboutPanel::retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,
                              const QString& title) {
     const bool a = intLang == Interface::A;
-    lblAboutTitle->setText(title);
+    setTitle(title);
     lblAboutDesc->setText(a ? config.strDescription_IntA : config.strDescription_IntB);
     if (config.blnFreeware) {
         lblAboutDevBy->setText(T.strDevByFreeware);
@@ -99,12 +96,6 @@ void AboutPanel::retranslate(const ProductConfig& config, Interface intLang, con
     const QString& family = a ? config.strFamilyName_IntA : config.strFamilyName_IntB;
     lblAboutAppID->setText(family + config.strAboutSeparator + config.strAppID + config.strAboutSeparator +
                            QStringLiteral("Ver ") + config.strVersion + config.strVersionSuffix);
-
-    // Screen readers name each control by what it shows.
-    Image2->setAccessibleName(m_makerWebAddress);
-    for (QLabel* label : {static_cast<QLabel*>(lblAboutTitle), static_cast<QLabel*>(lblAboutDesc),
-                          static_cast<QLabel*>(lblAboutAppID), static_cast<QLabel*>(lblAboutDevBy)})
-        label->setAccessibleName(label->text());
 }
 
 void AboutPanel::place(QSize clientSize, int captionHeight, int height) {
@@ -159,4 +150,20 @@ void AboutPanel::timerAboutTimer() {
 void AboutPanel::SHOpen(const QString& FileName, const QString& Parameters) {
     Q_UNUSED(Parameters);
     platform::shellOpen(FileName);
+}
+
+void AboutPanel::setTitle(const QString& title) {
+    // The smallest step is the window font's size: below it the title would read as body text.
+    constexpr int kSmallestPixelSize = 11;
+    QFont font = lblAboutTitle->font();
+    const int room = lblAboutTitle->contentsRect().width();
+    int size = kTitlePixelSize;
+    for (; size > kSmallestPixelSize; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(title) <= room)
+            break;
+    }
+    font.setPixelSize(size);
+    lblAboutTitle->setFont(font);
+    lblAboutTitle->setText(title);
 }

@@ -23,6 +23,11 @@ public:
     static constexpr int kShortHeight = 190; ///< the memo stays below the visible part
     static constexpr int kTallHeight = 308;
     static constexpr int kMemoTop = 200;
+    static constexpr int kTitlePixelSize = 15; ///< the title's size when it fits at that size
+
+    /// Writes the title in the largest bold size, from kTitlePixelSize down one pixel at a time, at
+    /// which it fits its label whole.
+    void setTitle(const QString& title);
 
     /// Writes the interface's texts; title is the product's title in that interface.
     void retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,

@@ -153,7 +153,6 @@ void NotesPanel::MarkAllWords(const QString& TheWord, const QColor& Color, const
 
 void NotesPanel::retranslate(const InterfaceTable& T, const QString& captionText) {
     caption->setText(captionText);
-    caption->setAccessibleName(captionText);
     miNotesCopy->setText(T.strCopy);
     miSelectAll->setText(T.strSelectAll);
 }

@@ -121,20 +121,6 @@ void OptionsPanel::retranslate(const ProductConfig& config, Interface intLang, c
     chkWholeWordsOnly->setText(T.strWholeWordsOnly);
     chkCaseSensitive->setText(T.strCaseSensitive);
     chkIgnoreAccents->setText(T.strIgnoreAccents);
-
-    // Screen readers name each control by what it shows.
-    for (QAbstractButton* button :
-         {static_cast<QAbstractButton*>(chkSearchInLang1), static_cast<QAbstractButton*>(chkSearchInLang2),
-          static_cast<QAbstractButton*>(rbIntLang1), static_cast<QAbstractButton*>(rbIntLang2),
-          static_cast<QAbstractButton*>(chkOnTop), static_cast<QAbstractButton*>(chkWholeWordsOnly),
-          static_cast<QAbstractButton*>(chkCaseSensitive), static_cast<QAbstractButton*>(chkIgnoreAccents),
-          static_cast<QAbstractButton*>(chkSearchInNotes)}) {
-        if (!button->text().isEmpty())
-            button->setAccessibleName(button->text());
-    }
-    gbSearchIn->setAccessibleName(T.strSearchInGroup);
-    gbSearchOptions->setAccessibleName(T.strSearchOptionsGroup);
-    gbInterface->setAccessibleName(T.strInterfaceGroup);
 }
 
 void OptionsPanel::swapLanguageRows() {

@@ -14,10 +14,13 @@ int ResultsModel::columnCount(const QModelIndex& parent) const {
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows() || index.column() >= m_columns)
         return {};
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
-        return {};
     const ResultRow& r = m_rows[size_t(index.row())];
-    return index.column() == 0 ? r.caption : r.subItem;
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return index.column() == 0 ? r.caption : r.subItem;
+    // A screen reader on one cell of a row speaks the other cell too: a term with its translation.
+    if (role == Qt::AccessibleDescriptionRole && m_columns == 2)
+        return index.column() == 0 ? r.subItem : r.caption;
+    return {};
 }
 
 void ResultsModel::clear() {

@@ -71,9 +71,8 @@ void ResultsPane::unhookList() {
     }
 }
 
-void ResultsPane::retranslate(const InterfaceTable& T, const QString& title) {
+void ResultsPane::retranslate(const InterfaceTable& T) {
     miResultsCopy->setText(T.strCopy);
-    lvResults->setAccessibleName(title);
 }
 
 void ResultsPane::clear(bool keepWidth) {

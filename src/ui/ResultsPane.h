@@ -35,8 +35,8 @@ public:
     /// Keeps the list's horizontal bar hidden whatever its columns' widths, until unhookList().
     void hookList();
     void unhookList();
-    /// Writes the interface's texts; title names the list for screen readers.
-    void retranslate(const InterfaceTable& T, const QString& title);
+    /// Writes the interface's texts.
+    void retranslate(const InterfaceTable& T);
 
     /// Removes every row and column and zeroes ResultIDs; keepWidth keeps the list's width as it was.
     void clear(bool keepWidth);

@@ -5,6 +5,7 @@
 #include "text/TextOps.h"
 #include "ui/platform/ControlFactory.h"
 #include "ui/platform/Platform.h"
+#include "ui/platform/SearchLineEdit.h"
 #include "ui/platform/Skin.h"
 #include "ui/platform/SkinControls.h"
 #include "ui/platform/TextDragDrop.h"
@@ -20,7 +21,7 @@ SearchRow::SearchRow(int maxTextLength, QWidget* parent) : QFrame(parent), m_max
     named(this, "pSearch");
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setGeometry(8, 212, 500, 35);
-    EditSearch = named(new QLineEdit(this), "EditSearch");
+    EditSearch = named(new SearchLineEdit(this), "EditSearch");
     EditSearch->setGeometry(3, 6, 121, 19);
     EditSearch->setFont(skin::searchBoxFont());
     QPalette p = EditSearch->palette();
@@ -79,15 +80,6 @@ void SearchRow::retranslate(const ProductConfig& config, Interface intLang, cons
     setTabOrder(btnSearch1, left);
     setTabOrder(left, right);
     btnSearch1->setText(T.strSearchButton);
-
-    // Screen readers name each control by what it shows.
-    for (QAbstractButton* button :
-         {static_cast<QAbstractButton*>(rbDisplayOrder1), static_cast<QAbstractButton*>(rbDisplayOrder2),
-          static_cast<QAbstractButton*>(btnSearch1)}) {
-        if (!button->text().isEmpty())
-            button->setAccessibleName(button->text());
-    }
-    EditSearch->setAccessibleName(T.strSearchButton);
 }
 
 void SearchRow::hideDisplayOrder() {
@@ -140,7 +132,7 @@ void SearchRow::rbDisplayOrder2Click() {
 }
 
 void SearchRow::DropTextTarget1Drop() {
-    EditSearch->setText(platform::cutText(DropTextTarget1->text(), m_maxTextLength));
+    EditSearch->setText(NormaliseIncomingText(DropTextTarget1->text(), m_maxTextLength));
     Q_EMIT searchRequested();
 }
 

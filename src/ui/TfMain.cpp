@@ -2,6 +2,7 @@
 
 #include "text/TextOps.h"
 #include "ui/AboutPanel.h"
+#include "ui/AccessibleNames.h"
 #include "ui/NotesPanel.h"
 #include "ui/OptionsPanel.h"
 #include "ui/ResultsPane.h"
@@ -304,7 +305,7 @@ void TfMain::loadInterface(Interface intLang) {
 
     m_search->retranslate(m_config, intLang, T, nameA, nameB, m_results->listWidth());
     m_options->retranslate(m_config, intLang, T, nameA, nameB, notesCaption);
-    m_results->retranslate(T, title);
+    m_results->retranslate(T);
     m_notes->retranslate(T, notesCaption);
     m_about->retranslate(m_config, intLang, T, title);
 
@@ -320,8 +321,7 @@ void TfMain::loadInterface(Interface intLang) {
     miClose->setText(T.strClose);
     lblCopyright->setText(m_config.strRightsLine);
     placeAnchoredControls();
-    imgInfo->setAccessibleName(T.strAbout);
-    lblCopyright->setAccessibleName(m_config.strRightsLine);
+    applyAccessibleNames(*this, T, m_config);
 }
 
 void TfMain::SetInterfaceLang() {
@@ -384,6 +384,12 @@ bool TfMain::event(QEvent* event) {
 }
 
 void TfMain::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the About panel as a click on it does; while it shows, no control holds the focus.
+    if (event->key() == Qt::Key_Escape && m_about->isVisible()) {
+        event->accept();
+        CloseAboutPanel();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_search->canSearch()) {
         event->accept();
         FullSearch();

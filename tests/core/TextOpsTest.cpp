@@ -171,4 +171,55 @@ TEST(HexPairsToText, DecodesPairs) {
     EXPECT_EQ(HexPairsToText(u"zz41"_s), QString(QChar(0)) + u"A"_s) << "a non-hex pair never crashes";
 }
 
+struct IncomingCase {
+    const char* name;
+    QString input;
+    int maxLength;
+    QString expected;
+};
+
+void PrintTo(const IncomingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NormaliseIncomingTextTest : public testing::TestWithParam<IncomingCase> {};
+
+TEST_P(NormaliseIncomingTextTest, GivesTheGlossarysForms) {
+    EXPECT_EQ(NormaliseIncomingText(GetParam().input, GetParam().maxLength), GetParam().expected);
+}
+
+// "😀" is one character of two code units (a surrogate pair).
+INSTANTIATE_TEST_SUITE_P(
+    Table, NormaliseIncomingTextTest,
+    testing::Values(
+        IncomingCase{"line feed between words becomes a space", u"facture\ncommerciale"_s, 40,
+                     u"facture commerciale"_s},
+        IncomingCase{"CR LF is one space", u"facture\r\ncommerciale"_s, 40, u"facture commerciale"_s},
+        IncomingCase{"tab becomes a space", u"chef\td'entreprise"_s, 40, u"chef d'entreprise"_s},
+        IncomingCase{"run of several breaks is one space", u"a\r\n\r\n\t\tb"_s, 40, u"a b"_s},
+        IncomingCase{"spaces around a break join it", u"facture \r\n  commerciale"_s, 40,
+                     u"facture commerciale"_s},
+        IncomingCase{"line and paragraph separators", u"a\u2028b\u2029c"_s, 40, u"a b c"_s},
+        IncomingCase{"other C0 and C1 controls", u"a\u0001b\u007Fc\u0085d\u009Fe"_s, 40, u"a b c d e"_s},
+        IncomingCase{"NUL is a control like the others", u"a"_s + QChar(0) + u"b"_s, 40, u"a b"_s},
+        IncomingCase{"trailing no-break space", u"bilan\u00A0"_s, 40, u"bilan "_s},
+        IncomingCase{"narrow no-break space", u"bilan\u202F:"_s, 40, u"bilan :"_s},
+        IncomingCase{"no-break space beside a break joins it", u"a\u00A0\nb"_s, 40, u"a b"_s},
+        IncomingCase{"ordinary double space is kept", u"a  b"_s, 40, u"a  b"_s},
+        IncomingCase{"right single quotation mark", u"chef d\u2019entreprise"_s, 40, u"chef d'entreprise"_s},
+        IncomingCase{"left single quotation mark", u"\u2018bilan"_s, 40, u"'bilan"_s},
+        IncomingCase{"modifier letter apostrophe", u"d\u02BCun"_s, 40, u"d'un"_s},
+        IncomingCase{"accents and other letters are kept", u"Société à responsabilité"_s, 40,
+                     u"Société à responsabilité"_s},
+        IncomingCase{"cut at the maximum length", u"abcdef"_s, 4, u"abcd"_s},
+        IncomingCase{"cut counts the text after normalising", u"ab\r\n\r\ncd"_s, 4, u"ab c"_s},
+        IncomingCase{"cut never leaves half a surrogate pair", QString(39, u'a') + u"😀"_s, 40,
+                     QString(39, u'a')},
+        IncomingCase{"a whole pair that fits is kept", QString(38, u'a') + u"😀"_s, 40,
+                     QString(38, u'a') + u"😀"_s},
+        IncomingCase{"no room gives nothing", u"abc"_s, 0, QString()},
+        IncomingCase{"negative room gives nothing", u"abc"_s, -3, QString()},
+        IncomingCase{"empty text", QString(), 40, QString()}),
+    [](const auto& info) { return caseName(info); });
+
 } // namespace

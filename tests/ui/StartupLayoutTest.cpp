@@ -5,6 +5,7 @@
 #include "ui/SearchRowLayout.h"
 #include "ui/platform/SkinControls.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,7 +96,14 @@ TEST_F(StartupTest, EveryControlHasANameForScreenReaders) {
     for (QWidget* c : w->findChildren<QWidget*>()) {
         if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        EXPECT_FALSE(c->accessibleName().isEmpty()) << c->objectName().toStdString();
+        // The name a screen reader receives: the control's own caption unless it is given another.
+        // Only a label that shows nothing (the count before a search) has nothing to say.
+        const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(c);
+        ASSERT_NE(face, nullptr) << c->objectName().toStdString();
+        const auto* label = qobject_cast<QLabel*>(c);
+        if (label && label->text().isEmpty())
+            continue;
+        EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << c->objectName().toStdString();
     }
 }
 

@@ -10,14 +10,13 @@ class QWidget;
 class SkinCheckBox;
 class SkinRadioButton;
 
-// Construction of the window's controls: each gets its designed name as object name and, until its
-// interface text replaces it, as accessible name.
+// Construction of the window's controls: each gets its designed name as object name. What a screen
+// reader says comes from the interface texts (ui/AccessibleNames.h), never from these identifiers.
 namespace controls {
 
-/// Gives the widget its designed name as object and accessible name; returns it.
+/// Gives the widget its designed name as object name; returns it.
 template <typename W> W* named(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(QLatin1String(name));
     return widget;
 }
 
