@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -244,6 +246,9 @@ void TfMain::addRows(std::vector<ResultRow> rows) {
 
 void TfMain::addColumns() {
     m_model->setColumns(m_config.iNumbOfLanguages == 2 ? 2 : 1);
+    // The new columns come with the list's pending layout and repaint: their widths need no repaint
+    // of their own, which the tree view would run from a timer once the list is already painted.
+    const QSignalBlocker quietHeader(lvResults->header());
     lvResults->setColumnWidth(0, iColumnWidthA);
     if (m_config.iNumbOfLanguages == 2)
         lvResults->setColumnWidth(1, iColumnWidthB);

@@ -1,0 +1,60 @@
+// The list is painted once for each change a user waits for: a paint more is work the user waits
+// through again, with nothing new to see.
+
+#include "WindowFixture.h"
+
+#include "ui/ResultsView.h"
+
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+namespace {
+
+/// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+class ListPaintTest : public WindowTest {
+protected:
+    void SetUp() override {
+        open();
+        settle();
+        paints = std::make_unique<PaintCounter>(w->lvResults->viewport());
+    }
+    /// Lets every pending event, timer and paint run.
+    static void settle() { QTest::qWait(100); }
+
+    std::unique_ptr<PaintCounter> paints;
+};
+
+// Setting the widths of the columns the listing adds must not leave a repaint behind the first.
+TEST_F(ListPaintTest, LetterListingPaintsTheListOnce) {
+    type("b");
+    settle();
+    EXPECT_EQ(captions(), QStringList({"bilan", "bon de commande", "bourse"}));
+    EXPECT_EQ(paints->count, 1);
+}
+
+// The search pumps messages twice (the list greyed with its old rows, then greyed with the found
+// rows) and then enables the list again: three paints, none more.
+TEST_F(ListPaintTest, FullSearchPaintsTheListOnlyForItsPumpsAndItsReturn) {
+    w->EditSearch->setText(QStringLiteral("bilan"));
+    settle();
+    paints->count = 0;
+    QTest::keyClick(w->EditSearch, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(captions().size(), 1);
+    EXPECT_EQ(paints->count, 3);
+}
+
+} // namespace
