@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ContentWriterSourceName,
                                          SourceNameCase{"quote and code", u"a\"; int evil = 1; //.tsv"_s},
                                          SourceNameCase{"line break", u"a\nint evil;\n.tsv"_s},
                                          SourceNameCase{"comment close and backslash", u"*/ evil \\"_s},
-                                         SourceNameCase{"trigraph", u"??/evil"_s},
+                                         SourceNameCase{"trigraph", u"?\?/evil"_s},
                                          SourceNameCase{"accented and beyond",
                                                         u"gloss\u00e9\U0001F600.tsv"_s}),
                          [](const auto& info) { return caseName(info); });
