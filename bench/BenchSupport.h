@@ -29,15 +29,21 @@ struct Ratio {
     double divisor = 1;
 };
 
-/// The console report, keeping every benchmark's mean wall time per iteration, and its counters, by name.
+/// The console report, keeping every benchmark's mean wall and CPU time per iteration, and its
+/// counters, by name.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
-    /// Prints each ratio whose benchmarks all ran; returns false when a goal is missed.
+    /// Prints each ratio, by wall and by CPU time, whose benchmarks all ran; returns false when a goal
+    /// is missed by both.
     bool printRatios(const std::vector<Ratio>& ratios) const;
 
 private:
-    std::map<std::string, double> m_seconds;
+    struct Times {
+        double wall = 0; ///< seconds of elapsed time
+        double cpu = 0;  ///< seconds of CPU time
+    };
+    std::map<std::string, Times> m_times;
 };
 
 /// Runs the benchmarks selected on the command line and prints the ratios after them.

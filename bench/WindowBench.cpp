@@ -18,10 +18,50 @@
 #include <QTest>
 #include <QTreeView>
 #include <chrono>
+#include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// CPU time of the calling thread, in seconds: painting on this platform runs in it too.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+/// CPU time of every finished child process so far, in seconds.
+double childrenCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+/// Elapsed and CPU time of hand-timed regions, reported as the iteration time and the "cpu_s" counter.
+class RegionTimer {
+public:
+    explicit RegionTimer(benchmark::State& state) : m_state(state) {}
+    ~RegionTimer() {
+        m_state.counters["cpu_s"] = benchmark::Counter(m_cpu, benchmark::Counter::kAvgIterations);
+    }
+    void start() {
+        m_wallStart = Clock::now();
+        m_cpuStart = threadCpuSeconds();
+    }
+    void stop() {
+        m_cpu += threadCpuSeconds() - m_cpuStart;
+        m_state.SetIterationTime(std::chrono::duration<double>(Clock::now() - m_wallStart).count());
+    }
+
+private:
+    benchmark::State& m_state;
+    Clock::time_point m_wallStart;
+    double m_cpuStart = 0;
+    double m_cpu = 0;
+};
 
 /// Counts the paint events a widget receives.
 class PaintCounter : public QObject {
@@ -104,14 +144,15 @@ ShownWindow& window() {
 void BM_KeyToPaintedLetterListing(benchmark::State& state) {
     ShownWindow& w = window();
     int paints = 0;
+    RegionTimer timer(state);
     for (auto _ : state) {
         w.clearSearchQuietly();
         drain();
         const int before = w.paints->count;
-        const auto start = Clock::now();
+        timer.start();
         QTest::keyClick(w.edit, Qt::Key_P); // the French run of "p": 158 entries
         drainUntilPainted(*w.paints, before);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        timer.stop();
         paints += w.paints->count - before;
     }
     state.counters["list_paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
@@ -126,12 +167,13 @@ void BM_KeyToPaintedFullSearch(benchmark::State& state) {
     w.edit->blockSignals(false);
     drain();
     int paints = 0;
+    RegionTimer timer(state);
     for (auto _ : state) {
         const int before = w.paints->count;
-        const auto start = Clock::now();
+        timer.start();
         QTest::keyClick(w.edit, Qt::Key_Return);
         drainUntilPainted(*w.paints, before);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        timer.stop();
         paints += w.paints->count - before;
     }
     state.counters["list_paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
@@ -204,15 +246,16 @@ void BM_BareTreeViewLargestRun(benchmark::State& state) {
         qFatal("the tree view was never exposed");
     PaintCounter paints(view.viewport());
     drain();
+    RegionTimer timer(state);
     for (auto _ : state) {
         model.setRows({});
         drain();
         const int before = paints.count;
-        const auto start = Clock::now();
+        timer.start();
         model.setRows(FirstLetterRows(productStore(), DisplayOrder::AB, QStringLiteral("p"), 2));
         view.setCurrentIndex(model.index(0, 0));
         drainUntilPainted(paints, before);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        timer.stop();
     }
 }
 BENCHMARK(BM_BareTreeViewLargestRun)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -243,9 +286,15 @@ double secondsToFirstPaint(const QString& program) {
 void BM_StartUpToFirstPaint(benchmark::State& state) {
     double program = 0;
     double bare = 0;
+    double programCpu = 0;
+    double bareCpu = 0;
     for (auto _ : state) {
+        const double cpu0 = childrenCpuSeconds();
         const double p = secondsToFirstPaint(QStringLiteral(GLOSSARY_PROGRAM));
+        const double cpu1 = childrenCpuSeconds();
         const double b = secondsToFirstPaint(QStringLiteral(GLOSSARY_BARE_WINDOW));
+        programCpu += cpu1 - cpu0;
+        bareCpu += childrenCpuSeconds() - cpu1;
         if (p < 0 || b < 0) {
             state.SkipWithError("a program reported no first paint");
             break;
@@ -256,6 +305,9 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
     }
     state.counters["program_s"] = benchmark::Counter(program, benchmark::Counter::kAvgIterations);
     state.counters["bare_window_s"] = benchmark::Counter(bare, benchmark::Counter::kAvgIterations);
+    // The CPU time of a whole run, start to exit: the programs quit right after their first paint.
+    state.counters["program_cpu_s"] = benchmark::Counter(programCpu, benchmark::Counter::kAvgIterations);
+    state.counters["bare_window_cpu_s"] = benchmark::Counter(bareCpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartUpToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
