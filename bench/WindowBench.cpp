@@ -7,6 +7,7 @@
 #include "glossary/ContentModule.h"
 #include "product/ProductConfig.h"
 #include "search/Listing.h"
+#include "support/PaintCounter.h"
 #include "ui/TfMain.h"
 
 #include <QAbstractItemView>
@@ -61,20 +62,6 @@ private:
     Clock::time_point m_wallStart;
     double m_cpuStart = 0;
     double m_cpu = 0;
-};
-
-/// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
 };
 
 /// Runs every pending event until the counted widget has painted since `before` and nothing is left

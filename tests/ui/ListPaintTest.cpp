@@ -3,26 +3,13 @@
 
 #include "WindowFixture.h"
 
+#include "support/PaintCounter.h"
 #include "ui/ResultsView.h"
 
 #include <QLineEdit>
 #include <QtTest/QTest>
 
 namespace {
-
-/// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 class ListPaintTest : public WindowTest {
 protected:
