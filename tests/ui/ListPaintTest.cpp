@@ -4,8 +4,8 @@
 #include "WindowFixture.h"
 
 #include "support/PaintCounter.h"
-#include "ui/ResultsView.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         open();
         settle();
-        paints = std::make_unique<PaintCounter>(w->lvResults->viewport());
+        paints = std::make_unique<PaintCounter>(
+            w->findChild<QAbstractItemView*>(QStringLiteral("lvResults"))->viewport());
     }
     /// Lets every pending event, timer and paint run.
     static void settle() { QTest::qWait(100); }
@@ -35,10 +36,11 @@ TEST_F(ListPaintTest, LetterListingPaintsTheListOnce) {
 // The search pumps messages twice (the list greyed with its old rows, then greyed with the found
 // rows) and then enables the list again: three paints, none more.
 TEST_F(ListPaintTest, FullSearchPaintsTheListOnlyForItsPumpsAndItsReturn) {
-    w->EditSearch->setText(QStringLiteral("bilan"));
+    auto* edit = w->findChild<QLineEdit*>(QStringLiteral("EditSearch"));
+    edit->setText(QStringLiteral("bilan"));
     settle();
     paints->count = 0;
-    QTest::keyClick(w->EditSearch, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Return);
     settle();
     EXPECT_EQ(captions().size(), 1);
     EXPECT_EQ(paints->count, 3);
