@@ -94,7 +94,7 @@ bool RatioReporter::printRatios(const std::vector<Ratio>& ratios) const {
         }
         const double wall = top.wall / bottom.wall / r.divisor;
         const double cpu = top.cpu / bottom.cpu / r.divisor;
-        const bool ok = r.goal <= 0 || std::min(wall, cpu) <= r.goal;
+        const bool ok = r.goal <= 0 || cpu <= r.goal;
         met = met && ok;
         std::printf("%-86s %7.3f %7.3f", r.label.c_str(), wall, cpu);
         if (r.goal > 0)
@@ -103,7 +103,7 @@ bool RatioReporter::printRatios(const std::vector<Ratio>& ratios) const {
     }
     std::printf(
         "wall: elapsed time; cpu: this process's CPU time (for start-up, the started programs' own);\n"
-        "on a busy machine the cpu column is the steadier one.\n");
+        "on a busy machine the cpu column is the steadier one, and the goals are judged on it.\n");
     return met;
 }
 

@@ -35,7 +35,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
     /// Prints each ratio, by wall and by CPU time, whose benchmarks all ran; returns false when a goal
-    /// is missed by both.
+    /// is missed by the CPU time.
     bool printRatios(const std::vector<Ratio>& ratios) const;
 
 private:
