@@ -1,49 +1,302 @@
-// Speed of the window's own paths on the product's glossary: start-up to the first listed letter, a
-// full search from the click to the filled list and count, and typing the first letter of the
-// largest run. Runs on the offscreen platform.
+// What a user waits for, with the window shown and its events drained: from a key press to the
+// painted list (the largest letter run, a full search), and from process start to the first painted
+// window. Each is set beside its floor measured in the same run: deciphering every term once, the
+// same full search over a plain store, a bare tree view painting the same rows, a bare Qt window.
 
+#include "BenchSupport.h"
 #include "glossary/ContentModule.h"
 #include "product/ProductConfig.h"
+#include "search/Listing.h"
+#include "support/PaintCounter.h"
 #include "ui/TfMain.h"
 
+#include <QAbstractItemView>
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <benchmark/benchmark.h>
+#include <QProcess>
+#include <QTest>
+#include <QTreeView>
+#include <chrono>
+#include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
-void BM_WindowStartUpToFirstLetter(benchmark::State& state) {
-    const ProductConfig config = thisProduct();
-    for (auto _ : state) {
-        TfMain window(config, productContent());
-        benchmark::DoNotOptimize(&window);
+using Clock = std::chrono::steady_clock;
+
+/// CPU time of the calling thread, in seconds: painting on this platform runs in it too.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+/// CPU time of every finished child process so far, in seconds.
+double childrenCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+/// Elapsed and CPU time of hand-timed regions, reported as the iteration time and the "cpu_s" counter.
+class RegionTimer {
+public:
+    explicit RegionTimer(benchmark::State& state) : m_state(state) {}
+    ~RegionTimer() {
+        m_state.counters["cpu_s"] = benchmark::Counter(m_cpu, benchmark::Counter::kAvgIterations);
+    }
+    void start() {
+        m_wallStart = Clock::now();
+        m_cpuStart = threadCpuSeconds();
+    }
+    void stop() {
+        m_cpu += threadCpuSeconds() - m_cpuStart;
+        m_state.SetIterationTime(std::chrono::duration<double>(Clock::now() - m_wallStart).count());
+    }
+
+private:
+    benchmark::State& m_state;
+    Clock::time_point m_wallStart;
+    double m_cpuStart = 0;
+    double m_cpu = 0;
+};
+
+/// Runs every pending event until the counted widget has painted since `before` and nothing is left
+/// to do: posted events, zero-time timers and the paints they cause.
+void drainUntilPainted(const PaintCounter& paints, int before) {
+    while (paints.count == before)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
 }
-BENCHMARK(BM_WindowStartUpToFirstLetter)->Unit(benchmark::kMillisecond);
 
-void BM_WindowFullSearchClick(benchmark::State& state) {
-    TfMain window(thisProduct(), productContent());
-    window.findChild<QLineEdit*>(QStringLiteral("EditSearch"))->setText(QStringLiteral("commerce"));
-    auto* button = window.findChild<QPushButton*>(QStringLiteral("btnSearch1"));
+/// Runs every pending event without waiting for a paint.
+void drain() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+/// The product's window, shown and exposed, its start-up About panel closed by a click.
+class ShownWindow {
+public:
+    ShownWindow() : m_window(thisProduct(), productContent()) {
+        m_window.show();
+        if (!QTest::qWaitForWindowExposed(&m_window))
+            qFatal("the window was never exposed");
+        edit = m_window.findChild<QLineEdit*>(QStringLiteral("EditSearch"));
+        list = m_window.findChild<QAbstractItemView*>(QStringLiteral("lvResults"));
+        if (QWidget* about = m_window.findChild<QWidget*>(QStringLiteral("pAbout"));
+            about && about->isVisible())
+            QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(about->width() - 4, 4));
+        drain();
+        paints = std::make_unique<PaintCounter>(list->viewport());
+    }
+
+    /// The search box emptied without the listing its change would start.
+    void clearSearchQuietly() {
+        edit->blockSignals(true);
+        edit->clear();
+        edit->blockSignals(false);
+    }
+
+    bool boxChecked(const char* name) const {
+        const auto* box = m_window.findChild<QAbstractButton*>(QLatin1String(name));
+        return box && box->isChecked();
+    }
+
+    QLineEdit* edit = nullptr;
+    QAbstractItemView* list = nullptr;
+    std::unique_ptr<PaintCounter> paints;
+
+private:
+    TfMain m_window;
+};
+
+// Made on first use, gone before the application: a window must not outlive it.
+std::unique_ptr<ShownWindow> g_window;
+
+ShownWindow& window() {
+    if (!g_window)
+        g_window = std::make_unique<ShownWindow>();
+    return *g_window;
+}
+
+void BM_KeyToPaintedLetterListing(benchmark::State& state) {
+    ShownWindow& w = window();
+    int paints = 0;
+    RegionTimer timer(state);
+    for (auto _ : state) {
+        w.clearSearchQuietly();
+        drain();
+        const int before = w.paints->count;
+        timer.start();
+        QTest::keyClick(w.edit, Qt::Key_P); // the French run of "p": 158 entries
+        drainUntilPainted(*w.paints, before);
+        timer.stop();
+        paints += w.paints->count - before;
+    }
+    state.counters["list_paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_KeyToPaintedLetterListing)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_KeyToPaintedFullSearch(benchmark::State& state) {
+    ShownWindow& w = window();
+    w.clearSearchQuietly();
+    w.edit->blockSignals(true);
+    w.edit->setText(QStringLiteral("commerce"));
+    w.edit->blockSignals(false);
+    drain();
+    int paints = 0;
+    RegionTimer timer(state);
+    for (auto _ : state) {
+        const int before = w.paints->count;
+        timer.start();
+        QTest::keyClick(w.edit, Qt::Key_Return);
+        drainUntilPainted(*w.paints, before);
+        timer.stop();
+        paints += w.paints->count - before;
+    }
+    state.counters["list_paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_KeyToPaintedFullSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// --- Floors ---
+
+void BM_DecipherEveryTerm(benchmark::State& state) {
+    const GlossaryStore& store = productStore();
     for (auto _ : state)
-        button->click();
+        for (const auto* table : {&store.DictA, &store.DictB})
+            for (const TDictionaryEntry& e : *table)
+                benchmark::DoNotOptimize(store.DecryptThis(e.LanguageA()));
 }
-BENCHMARK(BM_WindowFullSearchClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecipherEveryTerm)->Unit(benchmark::kMillisecond);
 
-void BM_WindowTypeLetterOfLargestRun(benchmark::State& state) {
-    TfMain window(thisProduct(), productContent());
-    auto* box = window.findChild<QLineEdit*>(QStringLiteral("EditSearch"));
+// The window's search, with its option boxes as they stand, over a store that needs no deciphering.
+void BM_PlainFullSearch(benchmark::State& state) {
+    static const std::unique_ptr<GlossaryStore> plain = scaledStore(1, true);
+    const ShownWindow& w = window();
+    SearchOptions options;
+    options.wholeWords = w.boxChecked("chkWholeWordsOnly");
+    options.caseSensitive = w.boxChecked("chkCaseSensitive");
+    options.ignoreAccents = w.boxChecked("chkIgnoreAccents");
+    options.inLangA = w.boxChecked("chkSearchInLang1");
+    options.inLangB = w.boxChecked("chkSearchInLang2");
+    const ProductConfig config = thisProduct();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FullSearchRows(*plain, QStringLiteral("commerce"), options, DisplayOrder::AB,
+                                                config.iNumbOfLanguages, config.iMaxResults));
+}
+BENCHMARK(BM_PlainFullSearch)->Unit(benchmark::kMillisecond);
+
+/// The least a two-column list needs: texts by row and column.
+class BareRows : public QAbstractTableModel {
+public:
+    void setRows(std::vector<ResultRow> rows) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 2; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole)
+            return {};
+        const ResultRow& r = m_rows[size_t(index.row())];
+        return index.column() == 0 ? r.caption : r.subItem;
+    }
+
+private:
+    std::vector<ResultRow> m_rows;
+};
+
+// Deciphering the rows of the largest run and painting them in a plain tree view of the list's size.
+void BM_BareTreeViewLargestRun(benchmark::State& state) {
+    const QSize size = window().list->size();
+    QTreeView view;
+    BareRows model;
+    view.setModel(&model);
+    view.setRootIsDecorated(false);
+    view.setUniformRowHeights(true);
+    view.setHeaderHidden(true);
+    view.resize(size);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        qFatal("the tree view was never exposed");
+    PaintCounter paints(view.viewport());
+    drain();
+    RegionTimer timer(state);
     for (auto _ : state) {
-        state.PauseTiming();
-        box->blockSignals(true);
-        box->clear();
-        box->blockSignals(false);
-        state.ResumeTiming();
-        box->setText(QStringLiteral("p")); // the French run of "p": 158 entries
+        model.setRows({});
+        drain();
+        const int before = paints.count;
+        timer.start();
+        model.setRows(FirstLetterRows(productStore(), DisplayOrder::AB, QStringLiteral("p"), 2));
+        view.setCurrentIndex(model.index(0, 0));
+        drainUntilPainted(paints, before);
+        timer.stop();
     }
 }
-BENCHMARK(BM_WindowTypeLetterOfLargestRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareTreeViewLargestRun)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// --- Start-up: process start to the first painted window ---
+
+/// Starts `program` with the first-paint probe switched on and returns the seconds from just before
+/// the start to the paint it reports; a negative value when it reported none.
+double secondsToFirstPaint(const QString& program) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GLOSSARY_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    process.setProcessEnvironment(env);
+    const auto start = Clock::now();
+    process.start(program, {});
+    if (!process.waitForFinished(30000))
+        return -1;
+    bool ok = false;
+    const long long painted = process.readAllStandardOutput().trimmed().toLongLong(&ok);
+    if (!ok)
+        return -1;
+    const Clock::time_point at{std::chrono::nanoseconds(painted)};
+    return std::chrono::duration<double>(at - start).count();
+}
+
+// The program and the bare window started in turn, so that a busy moment of the machine weighs on
+// both; the iteration's time is the program's, the counters hold both.
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+    double program = 0;
+    double bare = 0;
+    double programCpu = 0;
+    double bareCpu = 0;
+    for (auto _ : state) {
+        const double cpu0 = childrenCpuSeconds();
+        const double p = secondsToFirstPaint(QStringLiteral(GLOSSARY_PROGRAM));
+        const double cpu1 = childrenCpuSeconds();
+        const double b = secondsToFirstPaint(QStringLiteral(GLOSSARY_BARE_WINDOW));
+        programCpu += cpu1 - cpu0;
+        bareCpu += childrenCpuSeconds() - cpu1;
+        if (p < 0 || b < 0) {
+            state.SkipWithError("a program reported no first paint");
+            break;
+        }
+        state.SetIterationTime(p);
+        program += p;
+        bare += b;
+    }
+    state.counters["program_s"] = benchmark::Counter(program, benchmark::Counter::kAvgIterations);
+    state.counters["bare_window_s"] = benchmark::Counter(bare, benchmark::Counter::kAvgIterations);
+    // The CPU time of a whole run, start to exit: the programs quit right after their first paint.
+    state.counters["program_cpu_s"] = benchmark::Counter(programCpu, benchmark::Counter::kAvgIterations);
+    state.counters["bare_window_cpu_s"] = benchmark::Counter(bareCpu, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StartUpToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
@@ -51,8 +304,24 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const std::vector<Ratio> ratios = {
+        {"full search, key to painted list / deciphering every term once (goal <= 1.15)",
+         {"BM_KeyToPaintedFullSearch/manual_time"},
+         {"BM_DecipherEveryTerm"},
+         1.15},
+        {"full search, key to painted list / the same search in plain mode",
+         {"BM_KeyToPaintedFullSearch/manual_time"},
+         {"BM_PlainFullSearch"}},
+        {"letter listing (158 rows), key to painted list / bare tree view + deciphering (goal <= 1.5)",
+         {"BM_KeyToPaintedLetterListing/manual_time"},
+         {"BM_BareTreeViewLargestRun/manual_time"},
+         1.5},
+        {"start-up, process start to first painted window / bare Qt window (goal <= 1.3)",
+         {"BM_StartUpToFirstPaint/iterations:20/manual_time:program_s"},
+         {"BM_StartUpToFirstPaint/iterations:20/manual_time:bare_window_s"},
+         1.3},
+    };
+    const int status = runWithRatios(argc, argv, ratios);
+    g_window.reset();
+    return status;
 }

@@ -1,3 +1,4 @@
+#include "FirstPaintProbe.h"
 #include "glossary/ContentModule.h"
 #include "product/ProductConfig.h"
 #include "ui/TfMain.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     const ProductConfig config = thisProduct();
     platform::setApplicationTitle(config.strAppTitle);
     TfMain fMain(config, productContent());
+    // The window's first paint, the start letter listed, ends the start-up benchmark's run.
+    FirstPaintProbe probe(&fMain);
     fMain.show();
     return QApplication::exec();
 }

@@ -3,12 +3,12 @@
 #include <cryptopp/base64.h>
 #include <cryptopp/cast.h>
 #include <cryptopp/filters.h>
-#include <cryptopp/modes.h>
-#include <cryptopp/secblock.h>
 #include <cryptopp/sha.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -17,55 +17,146 @@ using CryptoPP::byte;
 const QString kLineBreakCode = QStringLiteral("#13#10");
 const QString kLineBreak = QStringLiteral("\r\n");
 
-/// The UTF-16LE bytes of a text: two a code unit, low byte first, no terminator or byte-order mark.
-CryptoPP::SecByteBlock utf16le(const QString& text) {
-    CryptoPP::SecByteBlock bytes(static_cast<size_t>(text.size()) * 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text.at(i).unicode();
-        bytes[2 * i] = static_cast<byte>(u & 0xFF);
-        bytes[2 * i + 1] = static_cast<byte>(u >> 8);
-    }
-    return bytes;
+/// Overwrites `length` bytes at `data` with 0xFF through a volatile pointer, so that the writes are
+/// kept even when the memory is about to go out of scope.
+void wipe(void* data, size_t length) {
+    volatile byte* p = static_cast<volatile byte*>(data);
+    for (size_t i = 0; i < length; ++i)
+        p[i] = 0xFF;
 }
 
-/// The keyed cipher and initial vector of one call. The pass phrase, its digest and the vector are
-/// overwritten with 0xFF bytes as soon as they are no longer needed; the cipher's key schedule is
-/// zeroed by its own secure storage when the object goes.
+/// The 6-bit value of each base64 character of the standard alphabet; -1 for every other byte,
+/// the "=" padding included, which the decoder skips.
+constexpr std::array<signed char, 128> kSextets = [] {
+    std::array<signed char, 128> t{};
+    t.fill(-1);
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int i = 0; i < 64; ++i)
+        t[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+    return t;
+}();
+
+int sextet(char16_t u) {
+    return u < kSextets.size() ? kSextets[u] : -1;
+}
+
+/// Base64 decoding of the complete groups of four characters of a text, one byte at a time, without
+/// a buffer: the bits of the alphabet characters form one stream, every other character is skipped,
+/// and bits left over at the end that do not fill a byte are dropped.
+class Base64Bytes {
+public:
+    explicit Base64Bytes(const QString& text)
+        : m_next(text.constData()), m_end(text.constData() + text.size() / 4 * 4) {}
+
+    /// Number of bytes the text decodes to.
+    size_t count() const {
+        size_t sextets = 0;
+        for (const QChar* c = m_next; c != m_end; ++c)
+            sextets += sextet(c->unicode()) >= 0 ? 1 : 0;
+        return sextets * 6 / 8;
+    }
+
+    /// The next decoded byte; the caller asks for at most count() bytes.
+    byte next() {
+        while (m_bits < 8) {
+            const int v = sextet((m_next++)->unicode());
+            if (v >= 0) {
+                m_acc = (m_acc << 6) | unsigned(v);
+                m_bits += 6;
+            }
+        }
+        m_bits -= 8;
+        return static_cast<byte>(m_acc >> m_bits);
+    }
+
+private:
+    const QChar* m_next;
+    const QChar* m_end;
+    unsigned m_acc = 0;
+    int m_bits = 0;
+};
+
+/// The keyed cipher and feedback register of one call: CAST-256 keyed by SHA-1 of the UTF-16LE pass
+/// phrase, in CFB-8 mode from the encipherment of the zero block. The pass phrase is hashed a few code
+/// units at a time from the two texts and is never assembled; its bytes, the digest, the keystream
+/// and the register are overwritten with 0xFF bytes; the key schedule is wiped by the cipher's own
+/// secure storage when the object goes. Nothing is allocated on the heap.
 class CallCipher {
 public:
     CallCipher(const QString& strContentKey, const QString& strPassPhrasePrefix) {
-        CryptoPP::SecByteBlock bytes = utf16le(strPassPhrasePrefix + strContentKey);
-        CryptoPP::SecByteBlock digest(CryptoPP::SHA1::DIGESTSIZE);
-        CryptoPP::SHA1().CalculateDigest(digest, bytes, bytes.size());
-        wipe(bytes);
+        CryptoPP::SHA1 sha;
+        hashUtf16le(sha, strPassPhrasePrefix);
+        hashUtf16le(sha, strContentKey);
+        byte digest[CryptoPP::SHA1::DIGESTSIZE];
+        sha.Final(digest);
 
-        const size_t keyLength = std::min<size_t>(CryptoPP::CAST256::MAX_KEYLENGTH, digest.size());
+        const size_t keyLength = std::min<size_t>(CryptoPP::CAST256::MAX_KEYLENGTH, sizeof digest);
         m_cipher.SetKey(digest, keyLength);
-        std::memset(m_iv, 0, sizeof m_iv);
-        m_cipher.ProcessBlock(m_iv);
-        wipe(digest);
+        wipe(digest, sizeof digest);
+        std::memset(m_window, 0, kBlock);
+        m_cipher.ProcessBlock(m_window);
     }
 
-    ~CallCipher() { std::memset(m_iv, 0xFF, sizeof m_iv); }
+    ~CallCipher() {
+        wipe(m_window, sizeof m_window);
+        wipe(m_keystream, sizeof m_keystream);
+    }
 
     CallCipher(const CallCipher&) = delete;
     CallCipher& operator=(const CallCipher&) = delete;
 
-    void decipher(byte* data, size_t length) {
-        CryptoPP::CFB_Mode_ExternalCipher::Decryption mode(m_cipher, m_iv, 1);
-        mode.ProcessData(data, data, length);
+    /// The plain byte of the next ciphertext byte.
+    byte decipher(byte c) {
+        const byte p = c ^ keystreamByte();
+        push(c);
+        return p;
     }
 
-    void encipher(byte* data, size_t length) {
-        CryptoPP::CFB_Mode_ExternalCipher::Encryption mode(m_cipher, m_iv, 1);
-        mode.ProcessData(data, data, length);
+    /// The ciphertext byte of the next plain byte.
+    byte encipher(byte p) {
+        const byte c = p ^ keystreamByte();
+        push(c);
+        return c;
     }
 
 private:
-    static void wipe(CryptoPP::SecByteBlock& block) { std::memset(block.data(), 0xFF, block.size()); }
+    static constexpr size_t kBlock = CryptoPP::CAST256::BLOCKSIZE;
+    // The register is the kBlock bytes from m_start: ciphertext bytes are appended behind it, so
+    // feeding one byte back moves the start instead of shifting the register.
+    static constexpr size_t kSlide = 240;
+
+    static void hashUtf16le(CryptoPP::SHA1& sha, const QString& text) {
+        byte bytes[32];
+        const QChar* c = text.constData();
+        for (qsizetype left = text.size(); left > 0;) {
+            const qsizetype n = std::min<qsizetype>(left, sizeof bytes / 2);
+            for (qsizetype i = 0; i < n; ++i, ++c) {
+                bytes[2 * i] = static_cast<byte>(c->unicode() & 0xFF);
+                bytes[2 * i + 1] = static_cast<byte>(c->unicode() >> 8);
+            }
+            sha.Update(bytes, static_cast<size_t>(2 * n));
+            left -= n;
+        }
+        wipe(bytes, sizeof bytes);
+    }
+
+    byte keystreamByte() {
+        m_cipher.ProcessBlock(m_window + m_start, m_keystream);
+        return m_keystream[0];
+    }
+
+    void push(byte c) {
+        m_window[m_start + kBlock] = c;
+        if (++m_start == kSlide) {
+            std::memmove(m_window, m_window + kSlide, kBlock);
+            m_start = 0;
+        }
+    }
 
     CryptoPP::CAST256::Encryption m_cipher;
-    byte m_iv[CryptoPP::CAST256::BLOCKSIZE];
+    byte m_window[kSlide + kBlock];
+    byte m_keystream[kBlock];
+    size_t m_start = 0;
 };
 
 } // namespace
@@ -73,30 +164,27 @@ private:
 QString DecryptThis(const QString& anEncryptedString, const QString& strContentKey,
                     const QString& strPassPhrasePrefix) {
     if (strContentKey.isEmpty()) {
+        if (!anEncryptedString.contains(kLineBreakCode))
+            return anEncryptedString;
         QString out = anEncryptedString;
         out.replace(kLineBreakCode, kLineBreak);
         return out;
     }
 
     CallCipher cipher(strContentKey, strPassPhrasePrefix);
-
-    // Only complete groups of four characters are decoded; characters past them are ignored.
-    // Characters outside the alphabet (and any beyond Latin-1) are skipped by the decoder.
-    const QByteArray encoded = anEncryptedString.left(anEncryptedString.size() / 4 * 4).toLatin1();
-    std::string decoded;
-    CryptoPP::StringSource(reinterpret_cast<const byte*>(encoded.constData()), encoded.size(), true,
-                           new CryptoPP::Base64Decoder(new CryptoPP::StringSink(decoded)));
-
-    const size_t units = decoded.size() / 2;
+    Base64Bytes input(anEncryptedString);
+    // An odd last byte is dropped before deciphering.
+    const qsizetype units = static_cast<qsizetype>(input.count() / 2);
     if (units == 0)
         return QString();
-    CryptoPP::SecByteBlock plain(reinterpret_cast<const byte*>(decoded.data()), units * 2);
-    std::fill(decoded.begin(), decoded.end(), '\0');
-    cipher.decipher(plain.data(), plain.size());
 
-    QString out(static_cast<qsizetype>(units), Qt::Uninitialized);
-    for (size_t i = 0; i < units; ++i)
-        out[static_cast<qsizetype>(i)] = QChar(char16_t(plain[2 * i] | (plain[2 * i + 1] << 8)));
+    QString out(units, Qt::Uninitialized);
+    char16_t* unit = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < units; ++i) {
+        byte low = cipher.decipher(input.next());
+        unit[i] = char16_t(low | (cipher.decipher(input.next()) << 8));
+        wipe(&low, 1);
+    }
     return out;
 }
 
@@ -109,11 +197,15 @@ QString EncryptThis(const QString& strText, const QString& strContentKey,
     }
 
     CallCipher cipher(strContentKey, strPassPhrasePrefix);
-    CryptoPP::SecByteBlock bytes = utf16le(strText);
-    cipher.encipher(bytes.data(), bytes.size());
+    std::string enciphered(static_cast<size_t>(strText.size()) * 2, '\0');
+    for (qsizetype i = 0; i < strText.size(); ++i) {
+        const char16_t u = strText.at(i).unicode();
+        enciphered[size_t(2 * i)] = static_cast<char>(cipher.encipher(static_cast<byte>(u & 0xFF)));
+        enciphered[size_t(2 * i + 1)] = static_cast<char>(cipher.encipher(static_cast<byte>(u >> 8)));
+    }
 
     std::string encoded;
-    CryptoPP::StringSource(bytes.data(), bytes.size(), true,
+    CryptoPP::StringSource(enciphered, true,
                            new CryptoPP::Base64Encoder(new CryptoPP::StringSink(encoded), false));
     return QString::fromLatin1(encoded);
 }

@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 
 using controls::named;
@@ -92,6 +94,9 @@ void ResultsPane::addRows(std::vector<ResultRow> rows) {
 
 void ResultsPane::addColumns() {
     m_model->setColumns(m_numbOfLanguages == 2 ? 2 : 1);
+    // The new columns come with the list's pending layout and repaint: their widths need no repaint
+    // of their own, which the tree view would run from a timer once the list is already painted.
+    const QSignalBlocker quietHeader(lvResults->header());
     lvResults->setColumnWidth(0, iColumnWidthA);
     if (m_numbOfLanguages == 2)
         lvResults->setColumnWidth(1, iColumnWidthB);

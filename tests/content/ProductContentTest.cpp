@@ -4,6 +4,7 @@
 #include "glossary/GlossaryStore.h"
 #include "glossary/TermList.h"
 #include "product/ProductConfig.h"
+#include "support/LibraryDecipher.h"
 
 #include <gtest/gtest.h>
 
@@ -110,20 +111,80 @@ TEST_F(ProductContent, TermsAndNotes) {
     EXPECT_EQ(store->DictA[864].SortIndex(), u"œ"_s);
 }
 
+TEST_F(ProductContent, EveryStoredTextDeciphersAsTheLibraryReadsIt) {
+    const QString prefix = thisProduct().strPassPhrasePrefix;
+    for (const auto* table : {&store->DictA, &store->DictB})
+        for (const TDictionaryEntry& e : *table)
+            ASSERT_EQ(store->DecryptThis(e.LanguageA()),
+                      libraryDecrypt(e.LanguageA(), store->strContentKey, prefix))
+                << e.LanguageA().toStdString();
+    for (const QString& note : store->NotesList)
+        ASSERT_EQ(store->DecryptThis(note), libraryDecrypt(note, store->strContentKey, prefix));
+}
+
 TEST(ProductContentSource, SeventeenRoutinesPerLanguageOfEightyEntries) {
     QFile f(QStringLiteral(GLOSSARY_CONTENT_SOURCE));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString source = QString::fromUtf8(f.readAll());
     for (const QString& table : {u"DictA"_s, u"DictB"_s}) {
         for (int k = 1; k <= 17; ++k) {
-            const qsizetype start = source.indexOf(u"void Fill%1Part%2("_s.arg(table).arg(k));
+            const qsizetype start =
+                source.indexOf(u"constexpr EntryLiteral k%1Part%2[] = {"_s.arg(table).arg(k));
             ASSERT_GE(start, 0) << "part " << k;
-            const qsizetype end = source.indexOf(u"\n}\n"_s, start);
-            const qsizetype entries = source.mid(start, end - start).count(u" = entry("_s);
+            const qsizetype end = source.indexOf(u"\n};\n"_s, start);
+            const qsizetype entries = source.mid(start, end - start).count(u"\n    {u\""_s);
             EXPECT_EQ(entries, k == 17 ? 68 : 80) << table.toStdString() << " part " << k;
+            EXPECT_GE(source.indexOf(
+                          u"void Fill%1Part%2(TDictionaryTable& %1) {\n    fillEntries(%1, %3, k%1Part%2);"_s
+                              .arg(table)
+                              .arg(k)
+                              .arg(80 * (k - 1)),
+                          end),
+                      0)
+                << "part " << k << " walks its own table from index " << 80 * (k - 1);
         }
         EXPECT_LT(source.indexOf(u"void Fill%1Part18("_s.arg(table)), 0);
     }
+}
+
+// The compiled module and the term list read, built and enciphered at run time fill the same store,
+// text for text: whatever shape the generated source takes, the program loads the same content.
+TEST_F(ProductContent, CompiledModuleLoadsTheSameStoreAsTheTermList) {
+    QFile f(QStringLiteral(GLOSSARY_TERM_LIST));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const ParsedTermList parsed = parseTermList(f.readAll());
+    ASSERT_TRUE(parsed.issues.empty());
+    std::vector<TermListIssue> issues;
+    const BuiltContent built = buildContent(parsed.pairs, issues);
+    ASSERT_TRUE(issues.empty());
+    const auto module = makeContentModule(built, store->strContentKey, thisProduct().strPassPhrasePrefix);
+    GlossaryStore fromList;
+    fromList.LoadGlossary(thisProduct(), *module);
+
+    ASSERT_EQ(fromList.iNumbOfEntries, store->iNumbOfEntries);
+    ASSERT_EQ(fromList.iNumbOfFLA, store->iNumbOfFLA);
+    ASSERT_EQ(fromList.iNumbOfFLB, store->iNumbOfFLB);
+    const auto sameEntries = [](const TDictionaryTable& a, const TDictionaryTable& b, const char* name) {
+        ASSERT_EQ(a.size(), b.size()) << name;
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].LanguageA(), b[i].LanguageA()) << name << " " << i;
+            EXPECT_EQ(a[i].LanguageB(), b[i].LanguageB()) << name << " " << i;
+            EXPECT_EQ(a[i].SortIndex(), b[i].SortIndex()) << name << " " << i;
+            EXPECT_EQ(a[i].ID(), b[i].ID()) << name << " " << i;
+        }
+    };
+    sameEntries(fromList.DictA, store->DictA, "DictA");
+    sameEntries(fromList.DictB, store->DictB, "DictB");
+    EXPECT_EQ(fromList.NotesList, store->NotesList);
+    const auto sameRows = [](const TFirstLetterTable& a, const TFirstLetterTable& b, const char* name) {
+        ASSERT_EQ(a.size(), b.size()) << name;
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].Letter(), b[i].Letter()) << name << " " << i;
+            EXPECT_EQ(a[i].IndexPosition(), b[i].IndexPosition()) << name << " " << i;
+        }
+    };
+    sameRows(fromList.FirstLettersA, store->FirstLettersA, "FirstLettersA");
+    sameRows(fromList.FirstLettersB, store->FirstLettersB, "FirstLettersB");
 }
 
 } // namespace

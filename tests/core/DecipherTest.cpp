@@ -1,4 +1,6 @@
 #include "glossary/Decipher.h"
+#include "support/Fixtures.h"
+#include "support/LibraryDecipher.h"
 
 #include "support/Fixtures.h"
 
@@ -187,6 +189,43 @@ TEST(DecryptThis, DamagedTextNeverCrashes) {
         EXPECT_LE(out.size(), s.size()) << "never more text than the input could carry";
     }
 }
+
+struct StoredCase {
+    const char* name;
+    QString stored;
+};
+
+// The hand-written decoding and feedback loop read every stored text, well formed or not, exactly as
+// the library's own base64 filter and CFB mode object do.
+class DecryptThisAgreesWithTheLibrary : public testing::TestWithParam<StoredCase> {};
+
+TEST_P(DecryptThisAgreesWithTheLibrary, OnTheSameStoredText) {
+    const QString& stored = GetParam().stored;
+    EXPECT_EQ(DecryptThis(stored, kKey, kPrefix), libraryDecrypt(stored, kKey, kPrefix));
+}
+
+QString longText() {
+    QString t;
+    for (int i = 0; i < 300; ++i)
+        t.append(QChar(char16_t(0x20 + (i * 37) % 0x2F00)));
+    return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DecryptThisAgreesWithTheLibrary,
+    testing::Values(StoredCase{"well formed term", EncryptThis(u"chiffre d'affaires"_s, kKey, kPrefix)},
+                    StoredCase{"longer than the register slides", EncryptThis(longText(), kKey, kPrefix)},
+                    StoredCase{"one padding character", u"YWJjZA=="_s},
+                    StoredCase{"two padding characters", u"YWJjZGU="_s},
+                    StoredCase{"padding in the middle", u"YW==JjZA"_s},
+                    StoredCase{"only padding", u"========"_s},
+                    StoredCase{"characters outside the alphabet", u"Y!W-J j\r\nZA.."_s},
+                    StoredCase{"line breaks between groups", u"AAAA\r\nAAAABBBB"_s},
+                    StoredCase{"latin-1 letters", u"\u00e9AAA\u00ffBBB"_s},
+                    StoredCase{"beyond latin-1", u"\u0141AAA\U0001F600BB"_s},
+                    StoredCase{"trailing partial group", u"YWJjZGVmQQ"_s},
+                    StoredCase{"long run of one character", QString(5000, QLatin1Char('/'))}),
+    [](const auto& info) { return caseName(info); });
 
 TEST(DecryptThis, PlainModeTurnsCodesIntoLineBreaks) {
     EXPECT_EQ(DecryptThis(u"a#13#10b"_s, QString(), kPrefix), u"a\r\nb"_s);

@@ -1,0 +1,118 @@
+#include "BenchSupport.h"
+
+#include "glossary/TermList.h"
+#include "product/ProductConfig.h"
+
+#include <algorithm>
+#include <cstdio>
+
+const GlossaryStore& productStore() {
+    static const std::unique_ptr<GlossaryStore> store = [] {
+        auto s = std::make_unique<GlossaryStore>();
+        s->LoadGlossary(thisProduct(), productContent());
+        return s;
+    }();
+    return *store;
+}
+
+std::unique_ptr<GlossaryStore> scaledStore(int copies, bool plain) {
+    const GlossaryStore& product = productStore();
+    std::vector<TermPair> pairs;
+    pairs.reserve(product.DictA.size() * size_t(copies));
+    for (int c = 0; c < copies; ++c) {
+        const QString suffix = copies == 1 ? QString() : QStringLiteral(" %1").arg(c);
+        for (const TDictionaryEntry& a : product.DictA) {
+            const TDictionaryEntry& b = product.DictB[size_t(a.LanguageB())];
+            TermPair p;
+            p.id = a.ID() + c * product.iNumbOfEntries;
+            p.termA = product.DecryptThis(a.LanguageA()) + suffix;
+            p.termB = product.DecryptThis(b.LanguageA()) + suffix;
+            p.note = product.DecryptThis(product.NotesList[size_t(a.ID())]);
+            p.keyA = a.SortIndex();
+            p.keyB = b.SortIndex();
+            pairs.push_back(std::move(p));
+        }
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const TermPair& x, const TermPair& y) { return x.id < y.id; });
+    std::vector<TermListIssue> issues;
+    const BuiltContent built = buildContent(pairs, issues);
+    const ProductConfig config = thisProduct();
+    const auto module =
+        makeContentModule(built, plain ? QString() : product.strContentKey, config.strPassPhrasePrefix);
+    auto store = std::make_unique<GlossaryStore>();
+    ProductConfig storeConfig = config;
+    if (plain)
+        storeConfig.strContentKeyHex.clear();
+    store->LoadGlossary(storeConfig, *module);
+    return store;
+}
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.error_occurred || run.iterations <= 0)
+            continue;
+        const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+        Times& t = m_times[run.benchmark_name()];
+        t.wall = run.GetAdjustedRealTime() / unit;
+        t.cpu = run.GetAdjustedCPUTime() / unit;
+        // Counters in seconds: "cpu_s" is the CPU time of a hand-timed region; "x_cpu_s" is the CPU
+        // time that goes with the elapsed time "x_s".
+        for (const auto& [name, counter] : run.counters) {
+            const std::string cpuSuffix = "_cpu_s";
+            if (name == "cpu_s")
+                t.cpu = counter.value;
+            else if (name.size() > cpuSuffix.size() && name.ends_with(cpuSuffix))
+                m_times[run.benchmark_name() + ':' + name.substr(0, name.size() - cpuSuffix.size()) + "_s"]
+                    .cpu = counter.value;
+            else
+                m_times[run.benchmark_name() + ':' + name].wall = counter.value;
+        }
+    }
+}
+
+bool RatioReporter::printRatios(const std::vector<Ratio>& ratios) const {
+    const auto sum = [this](const std::vector<std::string>& names, Times& total) {
+        total = Times{};
+        for (const std::string& n : names) {
+            const auto it = m_times.find(n);
+            if (it == m_times.end())
+                return false;
+            total.wall += it->second.wall;
+            total.cpu += it->second.cpu;
+        }
+        return true;
+    };
+    bool met = true;
+    std::printf("\n%-86s %7s %7s %5s\n", "ratio (mean per iteration, this run)", "wall", "cpu", "goal");
+    for (const Ratio& r : ratios) {
+        Times top;
+        Times bottom;
+        if (!sum(r.numerators, top) || !sum(r.denominators, bottom) || bottom.wall <= 0 || bottom.cpu <= 0) {
+            std::printf("%-86s %7s\n", r.label.c_str(), "not run");
+            continue;
+        }
+        const double wall = top.wall / bottom.wall / r.divisor;
+        const double cpu = top.cpu / bottom.cpu / r.divisor;
+        const bool ok = r.goal <= 0 || cpu <= r.goal;
+        met = met && ok;
+        std::printf("%-86s %7.3f %7.3f", r.label.c_str(), wall, cpu);
+        if (r.goal > 0)
+            std::printf(" %5.2f%s", r.goal, ok ? "" : "  missed");
+        std::printf("\n");
+    }
+    std::printf(
+        "wall: elapsed time; cpu: this process's CPU time (for start-up, the started programs' own);\n"
+        "on a busy machine the cpu column is the steadier one, and the goals are judged on it.\n");
+    return met;
+}
+
+int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios(ratios);
+    std::fflush(stdout);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "glossary/GlossaryStore.h"
+
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// The product's glossary, loaded once for the whole run.
+const GlossaryStore& productStore();
+
+/// A store with the product's pairs repeated `copies` times (each copy's terms end in its number),
+/// sorted, indexed and enciphered as the content compiler does; plain form when `plain`. Built in
+/// the benchmark, not compiled: the cost of every listing can be watched as the entries grow.
+std::unique_ptr<GlossaryStore> scaledStore(int copies, bool plain = false);
+
+/// One line of the ratio table: the sum of the numerators' mean times (or counters, named
+/// "benchmark:counter", counted in seconds) over the sum of the
+/// denominators', divided by `divisor` (the ratio of their sizes, for a cost per entry), beside the
+/// goal it must stay under (0 for none).
+struct Ratio {
+    std::string label;
+    std::vector<std::string> numerators;
+    std::vector<std::string> denominators;
+    double goal = 0;
+    double divisor = 1;
+};
+
+/// The console report, keeping every benchmark's mean wall and CPU time per iteration, and its
+/// counters, by name.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    /// Prints each ratio, by wall and by CPU time, whose benchmarks all ran; returns false when a goal
+    /// is missed by the CPU time.
+    bool printRatios(const std::vector<Ratio>& ratios) const;
+
+private:
+    struct Times {
+        double wall = 0; ///< seconds of elapsed time
+        double cpu = 0;  ///< seconds of CPU time
+    };
+    std::map<std::string, Times> m_times;
+};
+
+/// Runs the benchmarks selected on the command line and prints the ratios after them.
+int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
