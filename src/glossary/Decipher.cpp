@@ -205,7 +205,7 @@ QString EncryptThis(const QString& strText, const QString& strContentKey,
     }
 
     std::string encoded;
-    CryptoPP::StringSource(enciphered, true,
-                           new CryptoPP::Base64Encoder(new CryptoPP::StringSink(encoded), false));
+    const CryptoPP::StringSource source(
+        enciphered, true, new CryptoPP::Base64Encoder(new CryptoPP::StringSink(encoded), false));
     return QString::fromLatin1(encoded);
 }
