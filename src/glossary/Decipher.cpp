@@ -17,13 +17,17 @@ using CryptoPP::byte;
 const QString kLineBreakCode = QStringLiteral("#13#10");
 const QString kLineBreak = QStringLiteral("\r\n");
 
-/// The UTF-16LE bytes of a text: two a code unit, low byte first, no terminator or byte-order mark.
-CryptoPP::SecByteBlock utf16le(const QString& text) {
-    CryptoPP::SecByteBlock bytes(static_cast<size_t>(text.size()) * 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text.at(i).unicode();
-        bytes[2 * i] = static_cast<byte>(u & 0xFF);
-        bytes[2 * i + 1] = static_cast<byte>(u >> 8);
+/// The UTF-16LE bytes of a text followed by a second one: two a code unit, low byte first, no
+/// terminator or byte-order mark. Written straight into secure storage, so that the joined pass phrase
+/// never exists as an unwiped temporary text.
+CryptoPP::SecByteBlock utf16le(const QString& text, const QString& more = QString()) {
+    CryptoPP::SecByteBlock bytes(static_cast<size_t>(text.size() + more.size()) * 2);
+    size_t k = 0;
+    for (const QString* part : {&text, &more}) {
+        for (const QChar c : *part) {
+            bytes[k++] = static_cast<byte>(c.unicode() & 0xFF);
+            bytes[k++] = static_cast<byte>(c.unicode() >> 8);
+        }
     }
     return bytes;
 }
@@ -34,7 +38,7 @@ CryptoPP::SecByteBlock utf16le(const QString& text) {
 class CallCipher {
 public:
     CallCipher(const QString& strContentKey, const QString& strPassPhrasePrefix) {
-        CryptoPP::SecByteBlock bytes = utf16le(strPassPhrasePrefix + strContentKey);
+        CryptoPP::SecByteBlock bytes = utf16le(strPassPhrasePrefix, strContentKey);
         CryptoPP::SecByteBlock digest(CryptoPP::SHA1::DIGESTSIZE);
         CryptoPP::SHA1().CalculateDigest(digest, bytes, bytes.size());
         wipe(bytes);
