@@ -328,6 +328,36 @@ ParsedTermList parseTermList(const QByteArray& utf8) {
     return out;
 }
 
+namespace {
+
+// Ids that number the pairs 0 to n-1 once each, and no pair listed twice.
+void checkPairIdentity(const TermPair& p, qint32 n, std::map<qint32, int>& idLine,
+                       std::set<std::pair<QString, QString>>& seenPairs, std::vector<TermListIssue>& issues) {
+    if (p.id < 0 || p.id >= n)
+        issues.push_back({p.line, QStringLiteral("the id %1 is outside 0 to %2 (ids number the pairs from 0)")
+                                      .arg(p.id)
+                                      .arg(n - 1)});
+    else if (auto [it, inserted] = idLine.emplace(p.id, p.line); !inserted)
+        issues.push_back(
+            {p.line, QStringLiteral("the id %1 is already used on line %2").arg(p.id).arg(it->second)});
+    if (!seenPairs.emplace(p.termA, p.termB).second)
+        issues.push_back({p.line, QStringLiteral("the pair %1 / %2 is listed twice")
+                                      .arg(describeTerm(p.termA), describeTerm(p.termB))});
+}
+
+// Derives a key that the list leaves out; a term that gives none needs one in its key column.
+void fillKey(QString& key, const QString& term, const QString& side, int line,
+             std::vector<TermListIssue>& issues) {
+    if (key.isEmpty())
+        key = deriveKey(term);
+    if (key.isEmpty())
+        issues.push_back({line, QStringLiteral("no first-letter key can be derived from %1; give one in the "
+                                               "%2 key column")
+                                    .arg(describeTerm(term), side)});
+}
+
+} // namespace
+
 BuiltContent buildContent(const std::vector<TermPair>& input, std::vector<TermListIssue>& issues) {
     const size_t issuesBefore = issues.size();
     std::vector<TermPair> pairs = input;
@@ -336,31 +366,9 @@ BuiltContent buildContent(const std::vector<TermPair>& input, std::vector<TermLi
     std::map<qint32, int> idLine;
     std::set<std::pair<QString, QString>> seenPairs;
     for (TermPair& p : pairs) {
-        if (p.id < 0 || p.id >= n)
-            issues.push_back(
-                {p.line, QStringLiteral("the id %1 is outside 0 to %2 (ids number the pairs from 0)")
-                             .arg(p.id)
-                             .arg(n - 1)});
-        else if (auto [it, inserted] = idLine.emplace(p.id, p.line); !inserted)
-            issues.push_back(
-                {p.line, QStringLiteral("the id %1 is already used on line %2").arg(p.id).arg(it->second)});
-        if (!seenPairs.emplace(p.termA, p.termB).second)
-            issues.push_back({p.line, QStringLiteral("the pair %1 / %2 is listed twice")
-                                          .arg(describeTerm(p.termA), describeTerm(p.termB))});
-        if (p.keyA.isEmpty())
-            p.keyA = deriveKey(p.termA);
-        if (p.keyB.isEmpty())
-            p.keyB = deriveKey(p.termB);
-        if (p.keyA.isEmpty())
-            issues.push_back(
-                {p.line, QStringLiteral("no first-letter key can be derived from %1; give one in the "
-                                        "language-A key column")
-                             .arg(describeTerm(p.termA))});
-        if (p.keyB.isEmpty())
-            issues.push_back(
-                {p.line, QStringLiteral("no first-letter key can be derived from %1; give one in the "
-                                        "language-B key column")
-                             .arg(describeTerm(p.termB))});
+        checkPairIdentity(p, n, idLine, seenPairs, issues);
+        fillKey(p.keyA, p.termA, QStringLiteral("language-A"), p.line, issues);
+        fillKey(p.keyB, p.termB, QStringLiteral("language-B"), p.line, issues);
     }
     if (issues.size() != issuesBefore)
         return {};
