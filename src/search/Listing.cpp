@@ -57,7 +57,7 @@ FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimm
                                 const SearchOptions& options, DisplayOrder order, int numbOfLanguages,
                                 int maxResults, const std::function<void()>& onProgressStep) {
     FullSearchResult result;
-    const QString needle =
+    QString needle =
         PrepareSearchText(trimmedText, options.wholeWords, options.caseSensitive, options.ignoreAccents);
     const TDictionaryTable& primary = primaryTable(store, order);
     const TDictionaryTable& partner = partnerTable(store, order);
@@ -98,6 +98,7 @@ FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimm
             break;
         }
     }
+    WipeText(needle); // it may spell a term
     return result;
 }
 

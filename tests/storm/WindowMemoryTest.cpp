@@ -38,6 +38,12 @@ std::unique_ptr<TfMain> openWindow(const ProductConfig& config, const ContentMod
 }
 
 TEST(WindowMemory, HoldsNoTermBeyondTheShownRows) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed blocks out of use for a while, and with them the copies that Qt's
+    // item views make of a row's text while painting it: terms shown earlier, which the program does
+    // not own and cannot wipe. The scan runs in the ordinary build.
+    GTEST_SKIP() << "freed blocks are quarantined under AddressSanitizer";
+#endif
     heapscan::TermScanner scanner;
     {
         GlossaryStore store;
