@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DGLOSSARY_WERROR=ON
 endif
 
-.PHONY: all deps build run test test-asan lint bench check-content screenshots package clean
+.PHONY: all deps build run test test-asan lint bench check-content screenshots package fuzz storm clean
 
 all: build
 
@@ -61,6 +61,31 @@ screenshots: build
 package: build
 	@cd $(BUILD_DIR) && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL cpack -G DEB >/dev/null
 	@ls $(BUILD_DIR)/*.deb
+# Each libFuzzer target for FUZZ_SECONDS, built with clang, ASan and UBSan in $(FUZZ_BUILD_DIR). New
+# inputs go to $(FUZZ_BUILD_DIR)/corpus/TARGET; crash inputs to $(FUZZ_BUILD_DIR)/crash-*: copy one into
+# fuzz/corpus/TARGET to keep it as a test.
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS   ?= 60
+FUZZ_TARGETS   := termlist textops decipher notemarks
+fuzz: deps
+	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOSSARY_FUZZ=ON \
+	  -DGLOSSARY_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_targets
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD_DIR)/corpus/$$t; \
+	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
+	  if ! QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD_DIR)/fuzz/fuzz-$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -artifact_prefix=$(FUZZ_BUILD_DIR)/ -print_final_stats=1 \
+	    $(FUZZ_BUILD_DIR)/corpus/$$t fuzz/corpus/$$t >$(FUZZ_BUILD_DIR)/$$t.log 2>&1; then \
+	    tail -40 $(FUZZ_BUILD_DIR)/$$t.log; exit 1; fi; \
+	  grep -E "DONE|stat::number_of_executed_units" $(FUZZ_BUILD_DIR)/$$t.log; \
+	done
+
+# A long storm of random use on the window (STORM_STEPS steps, seed STORM_SEED).
+STORM_STEPS ?= 100000
+STORM_SEED  ?= 20261216
+storm: build
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen STORM_STEPS=$(STORM_STEPS) STORM_SEED=$(STORM_SEED) tests/storm_tests
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)

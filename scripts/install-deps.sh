@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libcrypto++-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  binutils clang libclang-rt-dev
   fonts-wine xvfb xauth
   hunspell hunspell-fr hunspell-it dict-freedict-fra-ita python3
   # Installing and packaging: the validators, the package's dependencies and its checker.

@@ -3,8 +3,9 @@
 //   glossary-compiler check TERMLIST
 //   glossary-compiler compile TERMLIST OUTPUT.cpp [--plain | --key-hex HEX --prefix TEXT] [--function NAME]
 //
-// Every fault is reported as FILE:LINE: message; then the exit code is 1. Usage and file errors exit 2.
-// Without key options the product's own content key is used (it is never printed).
+// Every fault is reported as FILE:LINE: message (the first 100, then their count); then the exit code is
+// 1 and nothing is written. Usage, option and file errors exit 2. Without key options the product's own
+// content key is used (it is never printed); plain output only with --plain.
 
 #include "glossary/ContentWriter.h"
 #include "glossary/GlossaryStore.h"
@@ -14,11 +15,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
 
 namespace {
+
+constexpr size_t kMaxMessages = 100;
 
 int usage() {
     std::fputs("usage: glossary-compiler check TERMLIST\n"
@@ -28,17 +32,30 @@ int usage() {
     return 2;
 }
 
+int refuse(const QString& message) {
+    std::fprintf(stderr, "glossary-compiler: %s\n", message.toUtf8().constData());
+    return 2;
+}
+
+// Prints the first kMaxMessages faults, then how many more there are, so that a huge bad file cannot
+// flood the terminal.
 void report(const QString& file, const std::vector<TermListIssue>& issues) {
-    for (const TermListIssue& i : issues) {
-        const QString line = i.line > 0 ? QStringLiteral("%1:%2: %3\n").arg(file).arg(i.line).arg(i.message)
-                                        : QStringLiteral("%1: %2\n").arg(file, i.message);
+    const QString shownFile = echoText(file, file.size());
+    for (size_t k = 0; k < std::min(issues.size(), kMaxMessages); ++k) {
+        const TermListIssue& i = issues[k];
+        const QString line = i.line > 0
+                                 ? QStringLiteral("%1:%2: %3\n").arg(shownFile).arg(i.line).arg(i.message)
+                                 : QStringLiteral("%1: %2\n").arg(shownFile, i.message);
         std::fputs(line.toUtf8().constData(), stderr);
     }
+    if (issues.size() > kMaxMessages)
+        std::fprintf(stderr, "%s: %zu more faults not shown\n", shownFile.toUtf8().constData(),
+                     issues.size() - kMaxMessages);
 }
 
 struct Options {
     QString command, input, output, keyHex, prefix, function = QStringLiteral("productContent");
-    bool plain = false, keyGiven = false;
+    bool plain = false, keyGiven = false, prefixGiven = false;
 };
 
 bool parseArgs(int argc, char** argv, Options& o) {
@@ -56,7 +73,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
         else if (a == QLatin1String("--key-hex") && !args.isEmpty())
             o.keyHex = args.takeFirst(), o.keyGiven = true;
         else if (a == QLatin1String("--prefix") && !args.isEmpty())
-            o.prefix = args.takeFirst();
+            o.prefix = args.takeFirst(), o.prefixGiven = true;
         else if (a == QLatin1String("--function") && !args.isEmpty())
             o.function = args.takeFirst();
         else if (a.startsWith(QLatin1String("--")))
@@ -66,14 +83,68 @@ bool parseArgs(int argc, char** argv, Options& o) {
     }
     if (o.command == QLatin1String("check") && positional.size() == 1) {
         o.input = positional[0];
-        return !o.plain && !o.keyGiven;
+        return !o.plain && !o.keyGiven && !o.prefixGiven;
     }
     if (o.command == QLatin1String("compile") && positional.size() == 2) {
         o.input = positional[0];
         o.output = positional[1];
-        return !(o.plain && o.keyGiven);
+        return true;
     }
     return false;
+}
+
+bool isIdentifier(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QStringList keywords = {
+        QStringLiteral("alignas"),  QStringLiteral("alignof"),   QStringLiteral("auto"),
+        QStringLiteral("bool"),     QStringLiteral("break"),     QStringLiteral("case"),
+        QStringLiteral("catch"),    QStringLiteral("char"),      QStringLiteral("class"),
+        QStringLiteral("const"),    QStringLiteral("constexpr"), QStringLiteral("continue"),
+        QStringLiteral("default"),  QStringLiteral("delete"),    QStringLiteral("do"),
+        QStringLiteral("double"),   QStringLiteral("else"),      QStringLiteral("enum"),
+        QStringLiteral("explicit"), QStringLiteral("extern"),    QStringLiteral("false"),
+        QStringLiteral("float"),    QStringLiteral("for"),       QStringLiteral("friend"),
+        QStringLiteral("goto"),     QStringLiteral("if"),        QStringLiteral("inline"),
+        QStringLiteral("int"),      QStringLiteral("long"),      QStringLiteral("namespace"),
+        QStringLiteral("new"),      QStringLiteral("nullptr"),   QStringLiteral("operator"),
+        QStringLiteral("private"),  QStringLiteral("protected"), QStringLiteral("public"),
+        QStringLiteral("return"),   QStringLiteral("short"),     QStringLiteral("signed"),
+        QStringLiteral("sizeof"),   QStringLiteral("static"),    QStringLiteral("struct"),
+        QStringLiteral("switch"),   QStringLiteral("template"),  QStringLiteral("this"),
+        QStringLiteral("throw"),    QStringLiteral("true"),      QStringLiteral("try"),
+        QStringLiteral("typedef"),  QStringLiteral("typename"),  QStringLiteral("union"),
+        QStringLiteral("unsigned"), QStringLiteral("using"),     QStringLiteral("virtual"),
+        QStringLiteral("void"),     QStringLiteral("volatile"),  QStringLiteral("while")};
+    return pattern.match(name).hasMatch() && !keywords.contains(name);
+}
+
+bool isHexKey(const QString& hex) {
+    static const QRegularExpression pattern(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
+    return pattern.match(hex).hasMatch();
+}
+
+// The configuration to compile with, or a reason to refuse the options: enciphering needs a whole key
+// of hexadecimal digit pairs and a prefix; plain output is given only when asked for by name.
+QString chooseKey(const Options& o, ProductConfig& config) {
+    if (o.plain && (o.keyGiven || o.prefixGiven))
+        return QStringLiteral("--plain cannot be combined with --key-hex or --prefix");
+    if (o.plain) {
+        config.strContentKeyHex.clear();
+        return QString();
+    }
+    if (o.keyGiven != o.prefixGiven)
+        return QStringLiteral("--key-hex and --prefix go together");
+    if (o.keyGiven) {
+        config.strContentKeyHex = o.keyHex;
+        config.strPassPhrasePrefix = o.prefix;
+    }
+    if (config.strContentKeyHex.isEmpty())
+        return QStringLiteral("the content key is empty; ask for plain output with --plain");
+    if (!isHexKey(config.strContentKeyHex))
+        return QStringLiteral("the content key must be pairs of hexadecimal digits");
+    if (config.strPassPhrasePrefix.isEmpty())
+        return QStringLiteral("the pass-phrase prefix is empty");
+    return QString();
 }
 
 } // namespace
@@ -82,24 +153,29 @@ int main(int argc, char** argv) {
     Options o;
     if (!parseArgs(argc, argv, o))
         return usage();
+    if (!isIdentifier(o.function))
+        return refuse(
+            QStringLiteral("the function name \"%1\" is not a C++ identifier").arg(echoText(o.function)));
+    ProductConfig config = thisProduct();
+    if (const QString fault = chooseKey(o, config); !fault.isEmpty())
+        return refuse(fault);
 
     QFile in(o.input);
     if (!in.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: cannot read: %s\n", qPrintable(o.input), qPrintable(in.errorString()));
+        std::fprintf(stderr, "%s: cannot read: %s\n", qPrintable(echoText(o.input, o.input.size())),
+                     qPrintable(in.errorString()));
         return 2;
     }
-    const QString name = QFileInfo(o.input).fileName();
-
-    ProductConfig config = thisProduct();
-    if (o.plain) {
-        config.strContentKeyHex.clear();
-    } else if (o.keyGiven) {
-        config.strContentKeyHex = o.keyHex;
-        config.strPassPhrasePrefix = o.prefix;
+    if (in.size() > kMaxTermListBytes) {
+        report(o.input, {{0, QStringLiteral("the file holds %1 bytes; a term list may hold at most %2")
+                                 .arg(in.size())
+                                 .arg(kMaxTermListBytes)}});
+        return 1;
     }
+    const QString name = QFileInfo(o.input).fileName();
     const QString key = HexPairsToText(config.strContentKeyHex);
 
-    ParsedTermList parsed = parseTermList(in.readAll());
+    ParsedTermList parsed = parseTermList(in.read(kMaxTermListBytes + 1));
     std::vector<TermListIssue> issues = parsed.issues;
     BuiltContent built;
     if (issues.empty())
@@ -109,7 +185,7 @@ int main(int argc, char** argv) {
         auto module = makeContentModule(built, key, config.strPassPhrasePrefix);
         GlossaryStore store;
         store.LoadGlossary(config, *module);
-        issues = checkStore(store);
+        issues = checkStore(store, &built);
     }
     if (!issues.empty()) {
         report(o.input, issues);
@@ -117,19 +193,22 @@ int main(int argc, char** argv) {
     }
 
     if (o.command == QLatin1String("check")) {
-        std::printf("%s: %zu pairs, %zu + %zu first-letter rows: no faults\n", qPrintable(name),
-                    built.dictA.size(), built.firstLettersA.size(), built.firstLettersB.size());
+        std::printf("%s: %zu pairs, %zu + %zu first-letter rows: no faults\n",
+                    qPrintable(echoText(name, name.size())), built.dictA.size(), built.firstLettersA.size(),
+                    built.firstLettersB.size());
         return 0;
     }
 
     QSaveFile out(o.output);
     if (!out.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "%s: cannot write: %s\n", qPrintable(o.output), qPrintable(out.errorString()));
+        std::fprintf(stderr, "%s: cannot write: %s\n", qPrintable(echoText(o.output, o.output.size())),
+                     qPrintable(out.errorString()));
         return 2;
     }
     out.write(writeContentModule(built, key, config.strPassPhrasePrefix, o.function, name).toUtf8());
     if (!out.commit()) {
-        std::fprintf(stderr, "%s: cannot write: %s\n", qPrintable(o.output), qPrintable(out.errorString()));
+        std::fprintf(stderr, "%s: cannot write: %s\n", qPrintable(echoText(o.output, o.output.size())),
+                     qPrintable(out.errorString()));
         return 2;
     }
     return 0;

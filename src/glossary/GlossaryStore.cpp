@@ -4,21 +4,18 @@
 #include "product/ProductConfig.h"
 #include "text/TextOps.h"
 
-namespace {
-void wipe(QString& s) {
-    s.fill(QChar(0xFF));
-    s.clear();
-}
-} // namespace
-
 GlossaryStore::~GlossaryStore() {
-    wipe(strContentKey);
-    wipe(m_strPassPhrasePrefix);
+    WipeText(strContentKey);
+    WipeText(m_strPassPhrasePrefix);
 }
 
 void GlossaryStore::LoadGlossary(const ProductConfig& config, const ContentModule& content) {
+    WipeText(strContentKey);
+    WipeText(m_strPassPhrasePrefix);
     strContentKey = config.strContentKeyHex.isEmpty() ? QString() : HexPairsToText(config.strContentKeyHex);
-    m_strPassPhrasePrefix = config.strPassPhrasePrefix;
+    // A buffer of its own, not shared with the configuration, so that the wipe at the end reaches it.
+    m_strPassPhrasePrefix =
+        QString(config.strPassPhrasePrefix.constData(), config.strPassPhrasePrefix.size());
 
     content.GetDictionarySizes(iNumbOfEntries, iNumbOfFLA, iNumbOfFLB);
     DictA.assign(static_cast<size_t>(iNumbOfEntries), TDictionaryEntry{});

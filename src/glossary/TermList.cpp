@@ -15,12 +15,21 @@ namespace {
 
 constexpr int kMaxColumns = 6;
 
-bool hasBlankEdge(const QString& s) {
-    return !s.isEmpty() && (s.front().unicode() <= 0x20 || s.back().unicode() <= 0x20);
+// Characters that a term may not hold: C0 and C1 controls, DEL, line and paragraph separators, and the
+// bidirectional embeddings, overrides, isolates and marks, which change how the text around them reads.
+bool isForbidden(char16_t u) {
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 ||
+           (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F ||
+           u == 0x061C;
 }
 
-bool hasControl(const QString& s) {
-    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+bool hasBlankEdge(const QString& s) {
+    auto blank = [](QChar c) { return c.unicode() <= 0x20 || c.isSpace(); };
+    return !s.isEmpty() && (blank(s.front()) || blank(s.back()));
+}
+
+bool hasForbidden(const QString& s) {
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return isForbidden(c.unicode()); });
 }
 
 // Undoes the escapes \n (line break CR LF), \t and \\. Returns false on an unknown escape.
@@ -55,8 +64,10 @@ QString collationKey(const QString& s) {
     return ReplaceAccents(LowerCaseFull(s));
 }
 
+// A text as messages echo it: quoted, control and invisible format characters written as \u{XXXX},
+// cut to a readable length.
 QString describeTerm(const QString& t) {
-    return QLatin1Char('"') + t + QLatin1Char('"');
+    return QLatin1Char('"') + echoText(t) + QLatin1Char('"');
 }
 
 // The pairs in one language's table order: by first-letter run, then alphabetically, then by id.
@@ -154,8 +165,131 @@ bool termLess(const QString& a, const QString& b) {
     return a < b;
 }
 
+namespace {
+
+const char* const kColumnNames[kMaxColumns] = {"id",   "language-A term", "language-B term",
+                                               "note", "language-A key",  "language-B key"};
+
+// Faults of the file as a whole, found before any line is read. True when the lines can be read.
+bool checkWholeFile(const QByteArray& utf8, std::vector<TermListIssue>& issues) {
+    if (utf8.size() > kMaxTermListBytes) {
+        issues.push_back({0, QStringLiteral("the file holds %1 bytes; a term list may hold at most %2")
+                                 .arg(utf8.size())
+                                 .arg(kMaxTermListBytes)});
+        return false;
+    }
+    const qsizetype firstCr = utf8.indexOf('\r');
+    if (!utf8.contains('\n') && firstCr >= 0 && firstCr != utf8.size() - 1) {
+        issues.push_back({0, QStringLiteral("the lines end in carriage returns only; save the file with "
+                                            "LF or CR LF line ends")});
+        return false;
+    }
+    return true;
+}
+
+bool checkId(const QString& idText, qint32& id) {
+    bool ok = false;
+    id = idText.toInt(&ok);
+    const bool digitsOnly = !idText.isEmpty() && std::all_of(idText.begin(), idText.end(), [](QChar c) {
+        return c.isDigit() && c.unicode() < 128;
+    });
+    return ok && digitsOnly;
+}
+
+// The faults of one term (column 1 or 2), unescaped; empty when it is sound.
+QString termFault(const QString& t, const QString& name) {
+    if (t.isEmpty())
+        return QStringLiteral("the %1 is empty").arg(name);
+    if (t.size() > kMaxTermLength)
+        return QStringLiteral("the %1 %2 is %3 code units long; the limit is %4")
+            .arg(name, describeTerm(t))
+            .arg(t.size())
+            .arg(kMaxTermLength);
+    if (hasBlankEdge(t))
+        return QStringLiteral("the %1 %2 begins or ends with a blank").arg(name, describeTerm(t));
+    if (hasForbidden(t))
+        return QStringLiteral("the %1 %2 holds a control character, line break or direction mark")
+            .arg(name, describeTerm(t));
+    return QString();
+}
+
+// The fault of a key column given for a term, empty when it is sound: one lower-case letter or digit,
+// and, when the term's own key can be derived, that key or the term's lowered first character.
+QString keyFault(const QString& key, const QString& term, const QString& name) {
+    if (key.isEmpty())
+        return QString();
+    if (!validKey(key))
+        return QStringLiteral("the %1 %2 must be one lower-case letter or digit")
+            .arg(name, describeTerm(key));
+    const QString derived = deriveKey(term);
+    if (derived.isEmpty() || key == derived || key == LowerCaseFull(term.left(1)))
+        return QString();
+    return QStringLiteral("the %1 %2 does not match the term %3, whose key is %4 (a stray tab?)")
+        .arg(name, describeTerm(key), describeTerm(term), describeTerm(derived));
+}
+
+// Reads the columns of one data line into a pair; every fault found is added to issues.
+bool parseFields(const QStringList& fields, int lineNo, TermPair& p, std::vector<TermListIssue>& issues) {
+    const size_t before = issues.size();
+    auto fail = [&](const QString& message) { issues.push_back({lineNo, message}); };
+    p.line = lineNo;
+    if (!checkId(fields.at(0), p.id))
+        fail(QStringLiteral("the id %1 is not a whole number").arg(describeTerm(fields.at(0))));
+
+    QString values[kMaxColumns];
+    bool readable[kMaxColumns] = {true, true, true, true, true, true};
+    for (int c = 1; c < fields.size(); ++c) {
+        const QString name = QLatin1String(kColumnNames[c]);
+        readable[c] = false;
+        if (hasForbidden(fields.at(c)))
+            fail(QStringLiteral("the %1 %2 holds a control character or direction mark")
+                     .arg(name, describeTerm(fields.at(c))));
+        else if (!unescape(fields.at(c), values[c]))
+            fail(QStringLiteral("the %1 has an unknown escape (use \\n, \\t or \\\\)").arg(name));
+        else if (c <= 3 && values[c].contains(QLatin1String("#13#10")))
+            fail(QStringLiteral("the %1 holds the stored line-break code \"#13#10\"").arg(name));
+        else
+            readable[c] = true;
+    }
+    for (int c = 1; c <= 2; ++c) {
+        if (const QString f = termFault(values[c], QLatin1String(kColumnNames[c]));
+            readable[c] && !f.isEmpty())
+            fail(f);
+    }
+    for (int c = 4; c <= 5; ++c) {
+        const QString f = keyFault(values[c], values[c - 3], QLatin1String(kColumnNames[c]));
+        if (readable[c] && readable[c - 3] && !f.isEmpty())
+            fail(f);
+    }
+    p.termA = values[1];
+    p.termB = values[2];
+    p.note = values[3];
+    p.keyA = values[4];
+    p.keyB = values[5];
+    return issues.size() == before;
+}
+
+} // namespace
+
+QString echoText(const QString& text, qsizetype limit) {
+    QString out;
+    const qsizetype shown = std::min(text.size(), limit);
+    for (qsizetype i = 0; i < shown; ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (isForbidden(u) || u == 0xFEFF || (u >= 0xD800 && u <= 0xDFFF))
+            out += QStringLiteral("\\u{%1}").arg(uint(u), 4, 16, QLatin1Char('0'));
+        else
+            out.append(QChar(u));
+    }
+    if (shown < text.size())
+        out += QStringLiteral("… (%1 code units)").arg(text.size());
+    return out;
+}
+
 ParsedTermList parseTermList(const QByteArray& utf8) {
     ParsedTermList out;
+    if (!checkWholeFile(utf8, out.issues))
+        return out;
     const QList<QByteArray> lines = utf8.split('\n');
     bool seenData = false;
     for (qsizetype n = 0; n < lines.size(); ++n) {
@@ -175,69 +309,54 @@ ParsedTermList parseTermList(const QByteArray& utf8) {
             continue;
         }
         const QStringList fields = text.split(QLatin1Char('\t'));
-        if (!seenData && fields.value(0) == QLatin1String("id")) {
-            seenData = true; // header line
-            continue;
-        }
+        const bool header = !seenData && fields.value(0) == QLatin1String("id");
         seenData = true;
+        if (header)
+            continue;
         if (fields.size() < 3 || fields.size() > kMaxColumns) {
             out.issues.push_back({lineNo, QStringLiteral("expected 3 to %1 tab-separated columns, found %2")
                                               .arg(kMaxColumns)
                                               .arg(fields.size())});
             continue;
         }
-
         TermPair p;
-        p.line = lineNo;
-        bool ok = false;
-        const QString& idText = fields.at(0);
-        p.id = idText.toInt(&ok);
-        const bool idDigitsOnly = !idText.isEmpty() && std::all_of(idText.begin(), idText.end(), [](QChar c) {
-            return c.isDigit() && c.unicode() < 128;
-        });
-        bool lineOk = true;
-        auto fail = [&](const QString& message) {
-            out.issues.push_back({lineNo, message});
-            lineOk = false;
-        };
-        if (!ok || !idDigitsOnly)
-            fail(QStringLiteral("the id %1 is not a whole number").arg(describeTerm(idText)));
-
-        const char* names[] = {"id",   "language-A term", "language-B term",
-                               "note", "language-A key",  "language-B key"};
-        QString values[kMaxColumns];
-        for (int c = 1; c < fields.size(); ++c) {
-            if (!unescape(fields.at(c), values[c]))
-                fail(QStringLiteral("the %1 has an unknown escape (use \\n, \\t or \\\\)")
-                         .arg(QLatin1String(names[c])));
-        }
-        p.termA = values[1];
-        p.termB = values[2];
-        p.note = values[3];
-        p.keyA = values[4];
-        p.keyB = values[5];
-
-        for (int c = 1; c <= 2; ++c) {
-            const QString& t = values[c];
-            const QString name = QLatin1String(names[c]);
-            if (t.isEmpty())
-                fail(QStringLiteral("the %1 is empty").arg(name));
-            else if (hasBlankEdge(t))
-                fail(QStringLiteral("the %1 %2 begins or ends with a blank").arg(name, describeTerm(t)));
-            else if (hasControl(t))
-                fail(QStringLiteral("the %1 %2 holds a control character or line break")
-                         .arg(name, describeTerm(t)));
-        }
-        for (int c = 4; c <= 5; ++c) {
-            if (!values[c].isEmpty() && !validKey(values[c]))
-                fail(QStringLiteral("the %1 %2 must be one lower-case letter or digit")
-                         .arg(QLatin1String(names[c]), describeTerm(values[c])));
-        }
-        if (lineOk)
+        if (parseFields(fields, lineNo, p, out.issues))
             out.pairs.push_back(p);
     }
+    if (out.pairs.empty() && out.issues.empty())
+        out.issues.push_back({0, QStringLiteral("the list holds no term pairs")});
     return out;
 }
+
+namespace {
+
+// Ids that number the pairs 0 to n-1 once each, and no pair listed twice.
+void checkPairIdentity(const TermPair& p, qint32 n, std::map<qint32, int>& idLine,
+                       std::set<std::pair<QString, QString>>& seenPairs, std::vector<TermListIssue>& issues) {
+    if (p.id < 0 || p.id >= n)
+        issues.push_back({p.line, QStringLiteral("the id %1 is outside 0 to %2 (ids number the pairs from 0)")
+                                      .arg(p.id)
+                                      .arg(n - 1)});
+    else if (auto [it, inserted] = idLine.emplace(p.id, p.line); !inserted)
+        issues.push_back(
+            {p.line, QStringLiteral("the id %1 is already used on line %2").arg(p.id).arg(it->second)});
+    if (!seenPairs.emplace(p.termA, p.termB).second)
+        issues.push_back({p.line, QStringLiteral("the pair %1 / %2 is listed twice")
+                                      .arg(describeTerm(p.termA), describeTerm(p.termB))});
+}
+
+// Derives a key that the list leaves out; a term that gives none needs one in its key column.
+void fillKey(QString& key, const QString& term, const QString& side, int line,
+             std::vector<TermListIssue>& issues) {
+    if (key.isEmpty())
+        key = deriveKey(term);
+    if (key.isEmpty())
+        issues.push_back({line, QStringLiteral("no first-letter key can be derived from %1; give one in the "
+                                               "%2 key column")
+                                    .arg(describeTerm(term), side)});
+}
+
+} // namespace
 
 BuiltContent buildContent(const std::vector<TermPair>& input, std::vector<TermListIssue>& issues) {
     const size_t issuesBefore = issues.size();
@@ -247,31 +366,9 @@ BuiltContent buildContent(const std::vector<TermPair>& input, std::vector<TermLi
     std::map<qint32, int> idLine;
     std::set<std::pair<QString, QString>> seenPairs;
     for (TermPair& p : pairs) {
-        if (p.id < 0 || p.id >= n)
-            issues.push_back(
-                {p.line, QStringLiteral("the id %1 is outside 0 to %2 (ids number the pairs from 0)")
-                             .arg(p.id)
-                             .arg(n - 1)});
-        else if (auto [it, inserted] = idLine.emplace(p.id, p.line); !inserted)
-            issues.push_back(
-                {p.line, QStringLiteral("the id %1 is already used on line %2").arg(p.id).arg(it->second)});
-        if (!seenPairs.emplace(p.termA, p.termB).second)
-            issues.push_back({p.line, QStringLiteral("the pair %1 / %2 is listed twice")
-                                          .arg(describeTerm(p.termA), describeTerm(p.termB))});
-        if (p.keyA.isEmpty())
-            p.keyA = deriveKey(p.termA);
-        if (p.keyB.isEmpty())
-            p.keyB = deriveKey(p.termB);
-        if (p.keyA.isEmpty())
-            issues.push_back(
-                {p.line, QStringLiteral("no first-letter key can be derived from %1; give one in the "
-                                        "language-A key column")
-                             .arg(describeTerm(p.termA))});
-        if (p.keyB.isEmpty())
-            issues.push_back(
-                {p.line, QStringLiteral("no first-letter key can be derived from %1; give one in the "
-                                        "language-B key column")
-                             .arg(describeTerm(p.termB))});
+        checkPairIdentity(p, n, idLine, seenPairs, issues);
+        fillKey(p.keyA, p.termA, QStringLiteral("language-A"), p.line, issues);
+        fillKey(p.keyB, p.termB, QStringLiteral("language-B"), p.line, issues);
     }
     if (issues.size() != issuesBefore)
         return {};
@@ -293,6 +390,7 @@ BuiltContent buildContent(const std::vector<TermPair>& input, std::vector<TermLi
             e.term = sideA ? p->termA : p->termB;
             e.key = sideA ? p->keyA : p->keyB;
             e.id = p->id;
+            e.line = p->line;
             e.pair = sideA ? indexB[p->id] : indexA[p->id];
             if (rows.empty() || rows.back().letter != e.key)
                 rows.push_back({e.key, i});
@@ -311,98 +409,141 @@ std::unique_ptr<ContentModule> makeContentModule(const BuiltContent& content, co
     return std::make_unique<BuiltContentModule>(content, strContentKey, strPassPhrasePrefix);
 }
 
-std::vector<TermListIssue> checkStore(const GlossaryStore& store) {
+namespace {
+
+// One table of a loaded store with what checking it needs.
+struct StoreSide {
+    QString name;
+    const TDictionaryTable& dict;
+    const TDictionaryTable& other;
+    const TFirstLetterTable& index;
+    const std::vector<BuiltContent::Entry>* source; ///< the built entries, for their lines; may be null
+};
+
+class StoreChecker {
+public:
+    StoreChecker(const GlossaryStore& store, std::vector<TermListIssue>& issues)
+        : m_store(store), m_issues(issues), m_n(store.iNumbOfEntries) {}
+
+    void checkEntries(const StoreSide& s) {
+        std::vector<bool> seenId(size_t(m_n), false), seenPair(size_t(m_n), false);
+        for (qint32 i = 0; i < m_n; ++i)
+            checkEntry(s, i, seenId, seenPair);
+    }
+
+    void checkRuns(const StoreSide& s) {
+        size_t row = 0;
+        for (qint32 i = 0; i < m_n; ++i) {
+            const TDictionaryEntry& e = s.dict[size_t(i)];
+            if (i > 0 && s.dict[size_t(i - 1)].SortIndex() == e.SortIndex())
+                checkOrder(s, i);
+            else
+                checkRunStart(s, i, row++);
+        }
+        if (row != s.index.size())
+            report(s, -1,
+                   QStringLiteral("table %1: the index has %2 rows for %3 runs")
+                       .arg(s.name)
+                       .arg(s.index.size())
+                       .arg(row));
+    }
+
+private:
+    void report(const StoreSide& s, qint32 entry, const QString& message) {
+        const int line =
+            entry >= 0 && s.source && size_t(entry) < s.source->size() ? (*s.source)[size_t(entry)].line : 0;
+        m_issues.push_back({line, message});
+    }
+
+    void checkEntry(const StoreSide& s, qint32 i, std::vector<bool>& seenId, std::vector<bool>& seenPair) {
+        const TDictionaryEntry& e = s.dict[size_t(i)];
+        const QString where = QStringLiteral("table %1, entry %2").arg(s.name).arg(i);
+        if (e.ID() < 0 || e.ID() >= m_n || seenId[size_t(e.ID())])
+            report(s, i,
+                   where + QStringLiteral(": pair identifier %1 is out of range or repeated").arg(e.ID()));
+        else
+            seenId[size_t(e.ID())] = true;
+        if (e.SortIndex().size() != 1)
+            report(s, i, where + QStringLiteral(": the first-letter key is not one character"));
+        if (m_store.DecryptThis(e.LanguageA()).isEmpty())
+            report(s, i, where + QStringLiteral(": empty term"));
+        if (e.LanguageB() < 0 || e.LanguageB() >= m_n || seenPair[size_t(e.LanguageB())]) {
+            report(s, i,
+                   where +
+                       QStringLiteral(": partner index %1 is out of range or repeated").arg(e.LanguageB()));
+            return;
+        }
+        seenPair[size_t(e.LanguageB())] = true;
+        const TDictionaryEntry& p = s.other[size_t(e.LanguageB())];
+        if (p.LanguageB() != i || p.ID() != e.ID())
+            report(s, i,
+                   where +
+                       QStringLiteral(": its partner does not point back or has another pair identifier"));
+    }
+
+    void checkOrder(const StoreSide& s, qint32 i) {
+        const QString prev = m_store.DecryptThis(s.dict[size_t(i - 1)].LanguageA());
+        const QString cur = m_store.DecryptThis(s.dict[size_t(i)].LanguageA());
+        if (termLess(cur, prev))
+            report(s, i,
+                   QStringLiteral("table %1, entry %2: %3 stands after %4 out of alphabetical order")
+                       .arg(s.name)
+                       .arg(i)
+                       .arg(describeTerm(cur), describeTerm(prev)));
+    }
+
+    void checkRunStart(const StoreSide& s, qint32 i, size_t row) {
+        const TDictionaryEntry& e = s.dict[size_t(i)];
+        if (row >= s.index.size()) {
+            report(s, i,
+                   QStringLiteral("table %1: the run of %2 at %3 has no index row")
+                       .arg(s.name, describeTerm(e.SortIndex()))
+                       .arg(i));
+            return;
+        }
+        const TFirstLetterPosition& r = s.index[row];
+        if (r.Letter() != e.SortIndex() || r.IndexPosition() != i)
+            report(s, i,
+                   QStringLiteral("table %1: index row %2 (%3, %4) does not match the run of %5 at %6")
+                       .arg(s.name)
+                       .arg(row)
+                       .arg(describeTerm(r.Letter()))
+                       .arg(r.IndexPosition())
+                       .arg(describeTerm(e.SortIndex()))
+                       .arg(i));
+        if (row > 0 && !keyLess(s.index[row - 1].Letter(), r.Letter()))
+            report(s, i,
+                   QStringLiteral("table %1: the run of %2 is out of glossary order or broken")
+                       .arg(s.name, describeTerm(r.Letter())));
+    }
+
+    const GlossaryStore& m_store;
+    std::vector<TermListIssue>& m_issues;
+    qint32 m_n;
+};
+
+} // namespace
+
+std::vector<TermListIssue> checkStore(const GlossaryStore& store, const BuiltContent* source) {
     std::vector<TermListIssue> issues;
-    auto report = [&](const QString& message) { issues.push_back({0, message}); };
-    const qint32 n = store.iNumbOfEntries;
-    if (store.DictA.size() != size_t(n) || store.DictB.size() != size_t(n) ||
-        store.NotesList.size() != size_t(n)) {
-        report(QStringLiteral("tables of unequal length"));
+    const size_t n = size_t(std::max(store.iNumbOfEntries, 0));
+    if (store.DictA.size() != n || store.DictB.size() != n || store.NotesList.size() != n) {
+        issues.push_back({0, QStringLiteral("tables of unequal length")});
         return issues;
     }
     if (store.FirstLettersA.size() != size_t(store.iNumbOfFLA) ||
         store.FirstLettersB.size() != size_t(store.iNumbOfFLB)) {
-        report(QStringLiteral("first-letter indexes of the wrong length"));
+        issues.push_back({0, QStringLiteral("first-letter indexes of the wrong length")});
         return issues;
     }
-
-    struct Side {
-        const char* name;
-        const TDictionaryTable& dict;
-        const TDictionaryTable& other;
-        const TFirstLetterTable& index;
-    };
-    const Side sides[] = {{"A", store.DictA, store.DictB, store.FirstLettersA},
-                          {"B", store.DictB, store.DictA, store.FirstLettersB}};
-    for (const Side& s : sides) {
-        const QString name = QLatin1String(s.name);
-        std::vector<bool> seenId(size_t(n), false), seenPair(size_t(n), false);
-        for (qint32 i = 0; i < n; ++i) {
-            const TDictionaryEntry& e = s.dict[size_t(i)];
-            const QString where = QStringLiteral("table %1, entry %2").arg(name).arg(i);
-            if (e.ID() < 0 || e.ID() >= n || seenId[size_t(e.ID())])
-                report(where +
-                       QStringLiteral(": pair identifier %1 is out of range or repeated").arg(e.ID()));
-            else
-                seenId[size_t(e.ID())] = true;
-            if (e.LanguageB() < 0 || e.LanguageB() >= n || seenPair[size_t(e.LanguageB())]) {
-                report(where +
-                       QStringLiteral(": partner index %1 is out of range or repeated").arg(e.LanguageB()));
-                continue;
-            }
-            seenPair[size_t(e.LanguageB())] = true;
-            const TDictionaryEntry& p = s.other[size_t(e.LanguageB())];
-            if (p.LanguageB() != i || p.ID() != e.ID())
-                report(where +
-                       QStringLiteral(": its partner does not point back or has another pair identifier"));
-            if (e.SortIndex().size() != 1)
-                report(where + QStringLiteral(": the first-letter key is not one character"));
-            if (store.DecryptThis(e.LanguageA()).isEmpty())
-                report(where + QStringLiteral(": empty term"));
-        }
-
-        // Runs, index rows and order.
-        size_t row = 0;
-        for (qint32 i = 0; i < n; ++i) {
-            const TDictionaryEntry& e = s.dict[size_t(i)];
-            const bool runStart = i == 0 || s.dict[size_t(i - 1)].SortIndex() != e.SortIndex();
-            if (!runStart) {
-                const QString prev = store.DecryptThis(s.dict[size_t(i - 1)].LanguageA());
-                const QString cur = store.DecryptThis(e.LanguageA());
-                if (termLess(cur, prev))
-                    report(QStringLiteral(
-                               "table %1, entry %2: \"%3\" stands after \"%4\" out of alphabetical order")
-                               .arg(name)
-                               .arg(i)
-                               .arg(cur, prev));
-                continue;
-            }
-            if (row >= s.index.size()) {
-                report(QStringLiteral("table %1: the run of \"%2\" at %3 has no index row")
-                           .arg(name, e.SortIndex())
-                           .arg(i));
-                continue;
-            }
-            const TFirstLetterPosition& r = s.index[row];
-            if (r.Letter() != e.SortIndex() || r.IndexPosition() != i)
-                report(QStringLiteral(
-                           "table %1: index row %2 (\"%3\", %4) does not match the run of \"%5\" at %6")
-                           .arg(name)
-                           .arg(row)
-                           .arg(r.Letter())
-                           .arg(r.IndexPosition())
-                           .arg(e.SortIndex())
-                           .arg(i));
-            if (row > 0 && !keyLess(s.index[row - 1].Letter(), r.Letter()))
-                report(QStringLiteral("table %1: the run of \"%2\" is out of glossary order or broken")
-                           .arg(name, r.Letter()));
-            ++row;
-        }
-        if (row != s.index.size())
-            report(QStringLiteral("table %1: the index has %2 rows for %3 runs")
-                       .arg(name)
-                       .arg(s.index.size())
-                       .arg(row));
+    const StoreSide sides[] = {{QStringLiteral("A"), store.DictA, store.DictB, store.FirstLettersA,
+                                source ? &source->dictA : nullptr},
+                               {QStringLiteral("B"), store.DictB, store.DictA, store.FirstLettersB,
+                                source ? &source->dictB : nullptr}};
+    StoreChecker checker(store, issues);
+    for (const StoreSide& s : sides) {
+        checker.checkEntries(s);
+        checker.checkRuns(s);
     }
     return issues;
 }

@@ -31,6 +31,17 @@ struct ParsedTermList {
     std::vector<TermListIssue> issues;
 };
 
+/// The longest term, in UTF-16 code units, that a term list may hold (the list and the search box show
+/// far less; the longest of this product is 59).
+inline constexpr qsizetype kMaxTermLength = 100;
+
+/// The largest term list, in bytes, that is read at all (this product's list is about 80 KB).
+inline constexpr qsizetype kMaxTermListBytes = qsizetype(8) * 1024 * 1024;
+
+/// A text as a message may echo it: control and invisible format characters written as \u{xxxx},
+/// cut after `limit` code units with the full length named.
+QString echoText(const QString& text, qsizetype limit = 40);
+
 /// Reads a UTF-8 term list (see data/README.md). Never throws; every malformed line becomes an issue.
 ParsedTermList parseTermList(const QByteArray& utf8);
 
@@ -52,6 +63,7 @@ struct BuiltContent {
         qint32 pair = 0; ///< index of the partner in the other table
         QString key;
         qint32 id = 0;
+        int line = 0; ///< line of the pair in the term list
     };
     struct Row {
         QString letter;
@@ -74,5 +86,6 @@ std::unique_ptr<ContentModule> makeContentModule(const BuiltContent& content, co
 
 /// Checks a loaded store against every invariant of loaded content: equal sizes, mutual pairing, pair
 /// identifiers, unbroken runs in glossary order with one index row each, alphabetical order inside
-/// runs, non-empty terms. Returns one issue per breach.
-std::vector<TermListIssue> checkStore(const GlossaryStore& store);
+/// runs, non-empty terms. Returns one issue per breach; when the content was built from a term list
+/// (source), each breach of one entry carries that entry's line.
+std::vector<TermListIssue> checkStore(const GlossaryStore& store, const BuiltContent* source = nullptr);

@@ -2,9 +2,29 @@
 
 #include "product/ContentSecrets.h"
 
+#include <array>
+#include <cstddef>
+
+namespace {
+
+// A scrambled secret as text: unscrambled into a local buffer that is wiped before it is left.
+template <std::size_t N>
+QString unscramble(const unsigned char (&scrambled)[N], const volatile unsigned char (&mask)[N]) {
+    std::array<char, N> plain{};
+    for (std::size_t i = 0; i < N; ++i)
+        plain[i] = static_cast<char>(scrambled[i] ^ mask[i]);
+    QString text = QString::fromUtf8(plain.data(), static_cast<qsizetype>(N - 1));
+    volatile char* p = plain.data();
+    for (std::size_t i = 0; i < N; ++i)
+        p[i] = 0;
+    return text;
+}
+
+} // namespace
+
 ProductConfig thisProduct() {
     ProductConfig c;
-    c.strContentKeyHex = QString::fromLatin1(kContentKeyHex);
+    c.strContentKeyHex = unscramble(kContentKeyHexScrambled, kContentKeyHexMask);
     c.strLangBName_IntA = QStringLiteral("Italien");
     c.iLangBNameWidth_IntA = 41;
     c.strLangAName_IntB = QStringLiteral("Francese");
@@ -34,7 +54,7 @@ ProductConfig thisProduct() {
     c.iMaxResults = 2000;
     c.blnNotesSearchProgress = false;
 
-    c.strPassPhrasePrefix = QString::fromUtf8(kPassPhrasePrefix);
+    c.strPassPhrasePrefix = unscramble(kPassPhrasePrefixScrambled, kPassPhrasePrefixMask);
     c.iMaxSearchTextLength = 40;
     c.iNotesEditWidth = 281;
     c.iNotesPanelWidth = 298;

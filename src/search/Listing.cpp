@@ -24,7 +24,30 @@ ResultRow makeRow(const GlossaryStore& store, DisplayOrder order, size_t k, int 
     return row;
 }
 
+// The full search's candidate: each searched text with a blank before and after, built in one buffer
+// sized up front, so that no partial copy of a deciphered text is left behind by a reallocation.
+QString composeCandidate(const QString* termA, const QString* termB, const QString* note) {
+    qsizetype length = 0;
+    for (const QString* part : {termA, termB, note})
+        length += part ? part->size() + 2 : 0;
+    QString candidate;
+    candidate.reserve(length);
+    for (const QString* part : {termA, termB, note}) {
+        if (part)
+            candidate.append(QLatin1Char(' ')).append(*part).append(QLatin1Char(' '));
+    }
+    return candidate;
+}
+
 } // namespace
+
+void WipeRows(std::vector<ResultRow>& rows) {
+    for (ResultRow& row : rows) {
+        WipeText(row.caption);
+        WipeText(row.subItem);
+    }
+    rows.clear();
+}
 
 int progressStepSize(int n) {
     return static_cast<int>(std::nearbyint(n / 100.0));
@@ -34,13 +57,12 @@ FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimm
                                 const SearchOptions& options, DisplayOrder order, int numbOfLanguages,
                                 int maxResults, const std::function<void()>& onProgressStep) {
     FullSearchResult result;
-    const QString needle =
+    QString needle =
         PrepareSearchText(trimmedText, options.wholeWords, options.caseSensitive, options.ignoreAccents);
     const TDictionaryTable& primary = primaryTable(store, order);
     const TDictionaryTable& partner = partnerTable(store, order);
     const int step = onProgressStep ? progressStepSize(store.iNumbOfEntries) : 0;
     int stepCounter = 0;
-    const QString space = QStringLiteral(" ");
 
     for (qint32 k = 0; k < store.iNumbOfEntries; ++k) {
         if (onProgressStep && ++stepCounter >= step) {
@@ -48,23 +70,27 @@ FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimm
             onProgressStep();
         }
         const TDictionaryEntry& e = primary[size_t(k)];
-        const QString own = store.DecryptThis(e.LanguageA());
-        const QString paired =
+        QString own = store.DecryptThis(e.LanguageA());
+        QString paired =
             numbOfLanguages == 2 ? store.DecryptThis(partner[size_t(e.LanguageB())].LanguageA()) : QString();
         const QString& termA = order == DisplayOrder::AB ? own : paired;
         const QString& termB = order == DisplayOrder::AB ? paired : own;
 
-        QString candidate;
-        if (options.inLangA)
-            candidate += space + termA + space;
-        if (options.inLangB)
-            candidate += space + termB + space;
-        if (options.inNotes)
-            candidate += space + store.DecryptThis(store.NotesList[size_t(e.ID())]) + space;
-        candidate =
+        QString note = options.inNotes ? store.DecryptThis(store.NotesList[size_t(e.ID())]) : QString();
+        QString candidate =
+            composeCandidate(options.inLangA ? &termA : nullptr, options.inLangB ? &termB : nullptr,
+                             options.inNotes ? &note : nullptr);
+        QString prepared =
             PrepareCandidateText(candidate, options.wholeWords, options.caseSensitive, options.ignoreAccents);
-        if (!TextContains(candidate, needle))
+        const bool matches = TextContains(prepared, needle);
+        WipeText(prepared);
+        WipeText(candidate);
+        WipeText(note);
+        if (!matches) {
+            WipeText(own);
+            WipeText(paired);
             continue;
+        }
 
         result.rows.push_back({own, numbOfLanguages == 2 ? paired : QString(), e.ID()});
         if (static_cast<int>(result.rows.size()) >= maxResults) {
@@ -72,6 +98,7 @@ FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimm
             break;
         }
     }
+    WipeText(needle); // it may spell a term
     return result;
 }
 
@@ -115,9 +142,12 @@ std::vector<ResultRow> AllRows(const GlossaryStore& store, DisplayOrder order, i
 int SearchCaptions(const std::vector<QString>& captions, const QString& findText, bool ignoreAccents) {
     const QString key = ignoreAccents ? ReplaceAccents(findText) : findText;
     for (size_t r = 0; r < captions.size(); ++r) {
-        const QString caption =
-            ignoreAccents ? LowerCaseAscii(ReplaceAccents(captions[r])) : LowerCaseAscii(captions[r]);
-        if (caption.left(key.size()) == key)
+        QString folded = ignoreAccents ? ReplaceAccents(captions[r]) : captions[r];
+        QString caption = LowerCaseAscii(folded);
+        WipeText(folded);
+        const bool found = QStringView(caption).left(key.size()) == key;
+        WipeText(caption);
+        if (found)
             return static_cast<int>(r);
     }
     return -1;

@@ -18,6 +18,9 @@ struct ResultRow {
     qint32 id = 0;
 };
 
+/// Wipes the texts of rows no longer shown (those that no other copy shares) and empties the list.
+void WipeRows(std::vector<ResultRow>& rows);
+
 /// The states of the option boxes that a full search reads.
 struct SearchOptions {
     bool wholeWords = false;

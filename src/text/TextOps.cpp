@@ -72,6 +72,25 @@ int hexDigit(QChar c) {
 
 } // namespace
 
+namespace {
+
+// Lowers and folds a prepared text as the options say, wiping each intermediate text that it replaces.
+QString foldCase(QString s, bool blnCaseSensitive, bool blnIgnoreAccents) {
+    if (!blnCaseSensitive) {
+        QString lowered = LowerCaseFull(s);
+        WipeText(s);
+        s = std::move(lowered);
+    }
+    if (blnIgnoreAccents) {
+        QString folded = ReplaceAccents(s);
+        WipeText(s);
+        s = std::move(folded);
+    }
+    return s;
+}
+
+} // namespace
+
 QString ReplaceAccents(const QString& strText) {
     // Untouched texts are returned as shared copies: most candidate texts have no accent at all.
     qsizetype first = 0;
@@ -80,8 +99,10 @@ QString ReplaceAccents(const QString& strText) {
     if (first == strText.size())
         return strText;
 
+    // Every replacement is at most two code units, so the text never outgrows this and no partly
+    // folded copy is left behind by a reallocation.
     QString out;
-    out.reserve(strText.size() + 4);
+    out.reserve(strText.size() * 2);
     out.append(QStringView(strText).left(first));
     for (qsizetype i = first; i < strText.size(); ++i) {
         const char16_t c = strText.at(i).unicode();
@@ -146,27 +167,35 @@ QString RemoveBracketed(const QString& strText) {
 
 QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                           bool blnIgnoreAccents) {
-    QString s = blnWholeWords ? QLatin1Char(' ') + strText + QLatin1Char(' ') : strText;
-    if (!blnCaseSensitive)
-        s = LowerCaseFull(s);
-    if (blnIgnoreAccents)
-        s = ReplaceAccents(s);
-    return s;
+    QString s;
+    if (blnWholeWords) {
+        s.reserve(strText.size() + 2);
+        s.append(QLatin1Char(' ')).append(strText).append(QLatin1Char(' '));
+    } else {
+        s = strText;
+    }
+    return foldCase(std::move(s), blnCaseSensitive, blnIgnoreAccents);
 }
 
 QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                              bool blnIgnoreAccents) {
     QString s = strText;
     if (blnWholeWords) {
+        // In place: the copy is made once, and ", " shrinks it without a new buffer.
         s.replace(QLatin1Char('-'), QLatin1Char(' '));
         s.replace(QLatin1Char('_'), QLatin1Char(' '));
         s.replace(QStringLiteral(", "), QStringLiteral(" "));
     }
-    if (!blnCaseSensitive)
-        s = LowerCaseFull(s);
-    if (blnIgnoreAccents)
-        s = ReplaceAccents(s);
-    return s;
+    return foldCase(std::move(s), blnCaseSensitive, blnIgnoreAccents);
+}
+
+void WipeText(QString& text) {
+    if (text.isDetached()) {
+        volatile char16_t* p = reinterpret_cast<char16_t*>(text.data());
+        for (qsizetype i = 0; i < text.capacity(); ++i)
+            p[i] = 0;
+    }
+    text.clear();
 }
 
 QString HexPairsToText(const QString& strHex) {

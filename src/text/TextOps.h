@@ -38,6 +38,10 @@ QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCa
 QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                              bool blnIgnoreAccents);
 
+/// Overwrites the text's own buffer with zeros when no other text shares it, then empties the text:
+/// for texts that held deciphered terms, before their memory is given back.
+void WipeText(QString& text);
+
 /// The characters coded by the hexadecimal digit pairs of strHex (a lone last digit is read alone).
 /// A pair that is not hexadecimal gives U+0000; the content key is checked when the program is built.
 QString HexPairsToText(const QString& strHex);

@@ -25,7 +25,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
 
 void ResultsModel::clear() {
     beginResetModel();
-    m_rows.clear();
+    WipeRows(m_rows); // rows no longer shown leave no deciphered text behind
     m_columns = 0;
     endResetModel();
 }

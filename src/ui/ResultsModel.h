@@ -16,7 +16,7 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    /// Removes every row and every column.
+    /// Removes every row and every column, wiping the texts of the rows.
     void clear();
     /// Appends rows in one batch; they are kept in the order given.
     void appendRows(std::vector<ResultRow> rows);

@@ -1,5 +1,8 @@
 #include "glossary/TermList.h"
 #include "glossary/ContentWriter.h"
+#include "glossary/GlossaryStore.h"
+
+#include <algorithm>
 
 #include "support/Fixtures.h"
 
@@ -166,5 +169,23 @@ INSTANTIATE_TEST_SUITE_P(Names, ContentWriterSourceName,
                                          SourceNameCase{"accented and beyond",
                                                         u"gloss\u00e9\U0001F600.tsv"_s}),
                          [](const auto& info) { return caseName(info); });
+
+TEST(CheckStore, NamesTheLineOfABrokenEntry) {
+    std::vector<TermPair> pairs = {{0, u"vente"_s, u"vendita"_s, {}, {}, {}, 7},
+                                   {1, u"achat"_s, u"acquisto"_s, {}, {}, {}, 9}};
+    std::vector<TermListIssue> issues;
+    const BuiltContent c = buildContent(pairs, issues);
+    ASSERT_TRUE(issues.empty());
+    GlossaryStore store;
+    ProductConfig plain = fixtureConfig();
+    plain.strContentKeyHex.clear();
+    store.LoadGlossary(plain, *makeContentModule(c, QString(), QString()));
+    std::swap(store.DictA[0], store.DictA[1]); // "vente" now stands before "achat"
+    const auto found = checkStore(store, &c);
+    ASSERT_FALSE(found.empty());
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const TermListIssue& i) { return i.line == 9; }));
+    for (const TermListIssue& i : checkStore(store))
+        EXPECT_EQ(i.line, 0) << "without the built content no line is known";
+}
 
 } // namespace

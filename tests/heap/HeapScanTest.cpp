@@ -1,0 +1,82 @@
+// What deciphered text leaves behind: after searches and listings whose rows are then dropped, the
+// process's own writable memory (live and freed heap blocks alike) holds no term of the glossary.
+
+#include "glossary/ContentModule.h"
+#include "glossary/GlossaryStore.h"
+#include "product/ProductConfig.h"
+#include "search/Listing.h"
+#include "support/HeapScanner.h"
+#include "text/TextOps.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+using heapscan::sample;
+using heapscan::TermScanner;
+
+class HeapScan : public testing::Test {
+protected:
+    void SetUp() override {
+        m_store.LoadGlossary(thisProduct(), productContent());
+        for (const TDictionaryTable* table : {&m_store.DictA, &m_store.DictB}) {
+            for (const TDictionaryEntry& e : *table) {
+                QString term = m_store.DecryptThis(e.LanguageA());
+                m_scanner.add(term);
+            }
+        }
+        ASSERT_GT(m_scanner.termCount(), 2000u);
+    }
+
+    GlossaryStore m_store;
+    TermScanner m_scanner;
+};
+
+// The scan sees a term held in memory, and no longer sees it once the text is wiped.
+TEST_F(HeapScan, FindsATermUntilItIsWiped) {
+    std::vector<ResultRow> rows = FirstLetterRows(m_store, DisplayOrder::AB, QStringLiteral("b"), 2);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_FALSE(m_scanner.scan().empty()) << "the rows on show are in memory";
+    WipeRows(rows);
+    const std::set<size_t> found = m_scanner.scan();
+    EXPECT_TRUE(found.empty()) << found.size() << " terms left:" << sample(m_scanner, found);
+}
+
+TEST_F(HeapScan, LeavesNoTermAfterSearchesAndClearedLists) {
+    SearchOptions options;
+    options.inLangB = true;
+    for (const DisplayOrder order : {DisplayOrder::AB, DisplayOrder::BA}) {
+        for (const bool accents : {false, true}) {
+            options.ignoreAccents = accents;
+            options.wholeWords = accents;
+            FullSearchResult result =
+                FullSearchRows(m_store, QStringLiteral("vente"), options, order, 2, 2000);
+            EXPECT_FALSE(result.rows.empty());
+            WipeRows(result.rows);
+        }
+        std::vector<ResultRow> all = AllRows(m_store, order, 2);
+        std::vector<QString> captions;
+        for (ResultRow& row : all)
+            captions.push_back(std::move(row.caption));
+        EXPECT_GE(SearchCaptions(captions, QStringLiteral("vent"), true), 0);
+        for (QString& caption : captions)
+            WipeText(caption);
+        WipeRows(all);
+        for (const QString& letter : {QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("s")}) {
+            std::vector<ResultRow> rows = FirstLetterRows(m_store, order, letter, 2);
+            WipeRows(rows);
+        }
+    }
+    // The search text stands in the search box, on screen: it may spell a term.
+    std::set<size_t> found;
+    for (size_t t : m_scanner.scan())
+        if (m_scanner.term(t) != QStringLiteral("vente"))
+            found.insert(t);
+    EXPECT_TRUE(found.empty()) << found.size() << " of " << m_scanner.termCount()
+                               << " distinct terms readable in memory:" << sample(m_scanner, found);
+}
+
+} // namespace
