@@ -25,6 +25,7 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory lint
 	@$(MAKE) --no-print-directory test-asan
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
