@@ -32,7 +32,3 @@ void GlossaryStore::LoadGlossary(const ProductConfig& config, const ContentModul
 QString GlossaryStore::DecryptThis(const QString& anEncryptedString) const {
     return ::DecryptThis(anEncryptedString, strContentKey, m_strPassPhrasePrefix);
 }
-
-void GlossaryStore::resetResultIDs() {
-    ResultIDs.assign(static_cast<size_t>(iNumbOfEntries), 0);
-}

@@ -7,8 +7,8 @@
 
 struct ProductConfig;
 
-/// The whole bilingual glossary in stored form, filled once by LoadGlossary and read-only afterwards
-/// (except ResultIDs, which every listing replaces). Texts are deciphered on every use, never kept.
+/// The whole bilingual glossary in stored form, filled once by LoadGlossary and read-only afterwards.
+/// Texts are deciphered on every use, never kept. What a view lists (its ResultIDs) is the view's own.
 class GlossaryStore {
 public:
     GlossaryStore() = default;
@@ -22,15 +22,11 @@ public:
     /// Display text of a stored term or note under this store's key.
     QString DecryptThis(const QString& anEncryptedString) const;
 
-    /// Empties ResultIDs and gives it iNumbOfEntries zeros, as every listing does before adding rows.
-    void resetResultIDs();
-
     TDictionaryTable DictA;
     TDictionaryTable DictB;
     TNotesTable NotesList;
     TFirstLetterTable FirstLettersA;
     TFirstLetterTable FirstLettersB;
-    std::vector<qint32> ResultIDs;
     qint32 iNumbOfEntries = 0;
     qint32 iNumbOfFLA = 0;
     qint32 iNumbOfFLB = 0;

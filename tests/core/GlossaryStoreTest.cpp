@@ -51,13 +51,6 @@ TEST_F(LoadedFixture, DigitAndAccentedKeysHaveTheirOwnRuns) {
     EXPECT_EQ(keys.join(QString()), u"4abceêfhoœstz"_s) << "runs in glossary order, ê after e, œ after o";
 }
 
-TEST_F(LoadedFixture, ResultIdsStartAbsentAndResetToZeros) {
-    EXPECT_TRUE(store.ResultIDs.empty());
-    store.ResultIDs = {5, 6};
-    store.resetResultIDs();
-    EXPECT_EQ(store.ResultIDs, std::vector<qint32>(size_t(store.iNumbOfEntries), 0));
-}
-
 TEST(GlossaryStore, PlainContentNeedsNoKey) {
     ProductConfig config = fixtureConfig();
     config.strContentKeyHex.clear();
