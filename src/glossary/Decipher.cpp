@@ -17,12 +17,13 @@ using CryptoPP::byte;
 const QString kLineBreakCode = QStringLiteral("#13#10");
 const QString kLineBreak = QStringLiteral("\r\n");
 
-/// Overwrites `length` bytes at `data` with 0xFF through a volatile pointer, so that the writes are
-/// kept even when the memory is about to go out of scope.
+/// Overwrites `length` bytes at `data` with 0xFF, and keeps the writes even when the memory is about
+/// to go out of scope.
 void wipe(void* data, size_t length) {
-    volatile byte* p = static_cast<volatile byte*>(data);
-    for (size_t i = 0; i < length; ++i)
-        p[i] = 0xFF;
+    std::memset(data, 0xFF, length);
+    // An empty statement that may read any memory through `data`: the stores above cannot be dropped
+    // as dead, and the fill stays one block write instead of a volatile store per byte.
+    asm volatile("" : : "r"(data) : "memory");
 }
 
 /// The 6-bit value of each base64 character of the standard alphabet; -1 for every other byte,
