@@ -255,11 +255,15 @@ QString NormaliseIncomingText(const QString& strText, int maxLength) {
             out += strText[i];
         ++i;
     }
-    const qsizetype limit = std::max(maxLength, 0);
-    if (out.size() > limit) {
-        out.truncate(limit);
-        if (!out.isEmpty() && out.back().isHighSurrogate())
-            out.chop(1);
-    }
-    return out;
+    return CutWhole(out, maxLength);
+}
+
+QString CutWhole(const QString& strText, int maxUnits) {
+    const qsizetype limit = std::max(maxUnits, 0);
+    if (strText.size() <= limit)
+        return strText;
+    QString cut = strText.left(limit);
+    if (!cut.isEmpty() && cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut;
 }

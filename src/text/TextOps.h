@@ -52,3 +52,7 @@ QString HexPairsToText(const QString& strHex);
 /// typographic apostrophes U+2019, U+2018 and U+02BC become "'". The cut never leaves half a surrogate
 /// pair at its end; a negative maxLength counts as 0.
 QString NormaliseIncomingText(const QString& strText, int maxLength);
+
+/// The text cut to at most maxUnits UTF-16 code units, never leaving half of a surrogate pair at the
+/// end; a negative maxUnits counts as 0.
+QString CutWhole(const QString& strText, int maxUnits);

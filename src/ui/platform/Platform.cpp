@@ -90,13 +90,4 @@ void setSearchProgressColours(QProgressBar* bar, bool searchColours) {
     bar->setPalette(palette);
 }
 
-QString cutText(const QString& text, int maxUnits) {
-    if (text.size() <= maxUnits)
-        return text;
-    QString cut = text.left(maxUnits);
-    if (!cut.isEmpty() && cut.back().isHighSurrogate())
-        cut.chop(1);
-    return cut;
-}
-
 } // namespace platform

@@ -54,7 +54,4 @@ void setStayOnTop(QWidget* window, bool onTop);
 /// RGB 210, 105, 30), or its ordinary colours again.
 void setSearchProgressColours(QProgressBar* bar, bool searchColours);
 
-/// The text cut to at most maxUnits UTF-16 code units, never leaving half of a surrogate pair at the end.
-QString cutText(const QString& text, int maxUnits);
-
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "ui/platform/SearchLineEdit.h"
 
 #include "text/TextOps.h"
-#include "ui/platform/Platform.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -38,7 +37,7 @@ void SearchLineEdit::keyPressEvent(QKeyEvent* event) {
     const bool printable =
         !typed.isEmpty() && typed.front().unicode() >= 0x20 && typed.front().unicode() != 0x7F;
     if (!isReadOnly() && printable && typed.size() > room()) {
-        const QString cut = platform::cutText(typed, std::max(room(), 0));
+        const QString cut = CutWhole(typed, room());
         if (cut.isEmpty()) {
             event->accept();
             return;
