@@ -1,5 +1,7 @@
 #include "glossary/Decipher.h"
 
+#include "text/TextOps.h"
+
 #include <cryptopp/base64.h>
 #include <cryptopp/cast.h>
 #include <cryptopp/filters.h>
@@ -16,15 +18,6 @@ using CryptoPP::byte;
 
 const QString kLineBreakCode = QStringLiteral("#13#10");
 const QString kLineBreak = QStringLiteral("\r\n");
-
-/// Overwrites `length` bytes at `data` with 0xFF, and keeps the writes even when the memory is about
-/// to go out of scope.
-void wipe(void* data, size_t length) {
-    std::memset(data, 0xFF, length);
-    // An empty statement that may read any memory through `data`: the stores above cannot be dropped
-    // as dead, and the fill stays one block write instead of a volatile store per byte.
-    asm volatile("" : : "r"(data) : "memory");
-}
 
 /// The 6-bit value of each base64 character of the standard alphabet; -1 for every other byte,
 /// the "=" padding included, which the decoder skips.
@@ -93,14 +86,14 @@ public:
 
         const size_t keyLength = std::min<size_t>(CryptoPP::CAST256::MAX_KEYLENGTH, sizeof digest);
         m_cipher.SetKey(digest, keyLength);
-        wipe(digest, sizeof digest);
+        WipeBytes(digest, sizeof digest);
         std::memset(m_window, 0, kBlock);
         m_cipher.ProcessBlock(m_window);
     }
 
     ~CallCipher() {
-        wipe(m_window, sizeof m_window);
-        wipe(m_keystream, sizeof m_keystream);
+        WipeBytes(m_window, sizeof m_window);
+        WipeBytes(m_keystream, sizeof m_keystream);
     }
 
     CallCipher(const CallCipher&) = delete;
@@ -138,7 +131,7 @@ private:
             sha.Update(bytes, static_cast<size_t>(2 * n));
             left -= n;
         }
-        wipe(bytes, sizeof bytes);
+        WipeBytes(bytes, sizeof bytes);
     }
 
     byte keystreamByte() {
@@ -184,7 +177,7 @@ QString DecryptThis(const QString& anEncryptedString, const QString& strContentK
     for (qsizetype i = 0; i < units; ++i) {
         byte low = cipher.decipher(input.next());
         unit[i] = char16_t(low | (cipher.decipher(input.next()) << 8));
-        wipe(&low, 1);
+        WipeBytes(&low, 1);
     }
     return out;
 }

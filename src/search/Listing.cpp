@@ -24,21 +24,6 @@ ResultRow makeRow(const GlossaryStore& store, DisplayOrder order, size_t k, int 
     return row;
 }
 
-// The full search's candidate: each searched text with a blank before and after, built in one buffer
-// sized up front, so that no partial copy of a deciphered text is left behind by a reallocation.
-QString composeCandidate(const QString* termA, const QString* termB, const QString* note) {
-    qsizetype length = 0;
-    for (const QString* part : {termA, termB, note})
-        length += part ? part->size() + 2 : 0;
-    QString candidate;
-    candidate.reserve(length);
-    for (const QString* part : {termA, termB, note}) {
-        if (part)
-            candidate.append(QLatin1Char(' ')).append(*part).append(QLatin1Char(' '));
-    }
-    return candidate;
-}
-
 } // namespace
 
 void WipeRows(std::vector<ResultRow>& rows) {
@@ -64,6 +49,8 @@ FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimm
     const int step = onProgressStep ? progressStepSize(store.iNumbOfEntries) : 0;
     int stepCounter = 0;
 
+    CandidatePreparer candidates(options.wholeWords, options.caseSensitive, options.ignoreAccents);
+
     for (qint32 k = 0; k < store.iNumbOfEntries; ++k) {
         if (onProgressStep && ++stepCounter >= step) {
             stepCounter = 0;
@@ -77,14 +64,10 @@ FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimm
         const QString& termB = order == DisplayOrder::AB ? paired : own;
 
         QString note = options.inNotes ? store.DecryptThis(store.NotesList[size_t(e.ID())]) : QString();
-        QString candidate =
-            composeCandidate(options.inLangA ? &termA : nullptr, options.inLangB ? &termB : nullptr,
-                             options.inNotes ? &note : nullptr);
-        QString prepared =
-            PrepareCandidateText(candidate, options.wholeWords, options.caseSensitive, options.ignoreAccents);
-        const bool matches = TextContains(prepared, needle);
-        WipeText(prepared);
-        WipeText(candidate);
+        const bool matches = TextContains(
+            candidates.prepare({options.inLangA ? &termA : nullptr, options.inLangB ? &termB : nullptr,
+                                options.inNotes ? &note : nullptr}),
+            QStringView(needle));
         WipeText(note);
         if (!matches) {
             WipeText(own);

@@ -1,6 +1,7 @@
 #include "text/TextOps.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -189,13 +190,107 @@ QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool bl
     return foldCase(std::move(s), blnCaseSensitive, blnIgnoreAccents);
 }
 
+namespace {
+
+void fillKept(void* data, int value, size_t length) {
+    std::memset(data, value, length);
+    // An empty statement that may read any memory through `data`: the stores above cannot be dropped
+    // as dead, and the fill stays one block write instead of a volatile store per unit.
+    asm volatile("" : : "r"(data) : "memory");
+}
+
+} // namespace
+
+void WipeBytes(void* data, size_t length) {
+    fillKept(data, 0xFF, length);
+}
+
 void WipeText(QString& text) {
-    if (text.isDetached()) {
-        volatile char16_t* p = reinterpret_cast<char16_t*>(text.data());
-        for (qsizetype i = 0; i < text.capacity(); ++i)
-            p[i] = 0;
-    }
+    if (text.isDetached() && text.capacity() > 0)
+        fillKept(text.data(), 0, size_t(text.capacity()) * sizeof(char16_t));
     text.clear();
+}
+
+bool TextContains(QStringView strText, QStringView strFind) {
+    if (strFind.isEmpty() || strText.isEmpty() || strFind.size() > strText.size())
+        return false;
+    return strText.indexOf(strFind, 0, Qt::CaseSensitive) >= 0;
+}
+
+CandidatePreparer::CandidatePreparer(bool blnWholeWords, bool blnCaseSensitive, bool blnIgnoreAccents)
+    : m_wholeWords(blnWholeWords), m_caseSensitive(blnCaseSensitive), m_ignoreAccents(blnIgnoreAccents) {
+    m_buffer.resize(256);
+}
+
+CandidatePreparer::~CandidatePreparer() {
+    WipeText(m_buffer);
+}
+
+QStringView CandidatePreparer::prepare(std::initializer_list<const QString*> parts) {
+    // Every unit gives at most two (an accent folded to two letters), and each part brings two spaces.
+    qsizetype most = 0;
+    for (const QString* part : parts)
+        most += part ? 2 * (part->size() + 2) : 0;
+    if (most > m_buffer.size()) {
+        QString larger(most, Qt::Uninitialized);
+        WipeText(m_buffer);
+        m_buffer = std::move(larger);
+    }
+    m_out = reinterpret_cast<char16_t*>(m_buffer.data());
+    m_length = 0;
+    m_pendingComma = false;
+    for (const QString* part : parts) {
+        if (!part)
+            continue;
+        put(u' ');
+        for (const QChar c : *part)
+            put(c.unicode());
+        put(u' ');
+    }
+    if (m_pendingComma)
+        putFolded(u',');
+    return QStringView(m_buffer).left(m_length);
+}
+
+// Whole words: "-" and "_" read as spaces, then ", " as one space (the comma is held back until the
+// next unit shows whether it is followed by a space).
+void CandidatePreparer::put(char16_t c) {
+    if (!m_wholeWords) {
+        putFolded(c);
+        return;
+    }
+    if (c == u'-' || c == u'_')
+        c = u' ';
+    if (m_pendingComma) {
+        m_pendingComma = false;
+        if (c == u' ') {
+            putFolded(u' ');
+            return;
+        }
+        putFolded(u',');
+    }
+    if (c == u',')
+        m_pendingComma = true;
+    else
+        putFolded(c);
+}
+
+// Lower case, then the accent table, one unit at a time as LowerCaseFull and ReplaceAccents do.
+void CandidatePreparer::putFolded(char16_t c) {
+    if (!m_caseSensitive) {
+        if (c < 0x80)
+            c = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+        else
+            c = c == 0x0130 ? u'i' : QChar(c).toLower().unicode();
+    }
+    if (m_ignoreAccents && c >= 0xC0) {
+        if (const char16_t* r = accentReplacement(c)) {
+            while (*r)
+                m_out[m_length++] = *r++;
+            return;
+        }
+    }
+    m_out[m_length++] = c;
 }
 
 QString HexPairsToText(const QString& strHex) {

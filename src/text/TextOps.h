@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 // Text operations shared by every search, listing and copy. A text is UTF-16; a character is one
 // code unit; positions are 1-based. None of them fails: empty arguments give empty results.
@@ -37,6 +40,40 @@ QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCa
 /// One entry's candidate text prepared for comparison under the same options.
 QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                              bool blnIgnoreAccents);
+
+/// Candidate texts made and prepared for many entries in turn, as PrepareCandidateText gives them for
+/// " part1  part2 ... " (each part between two spaces), written into one buffer that is kept from one
+/// entry to the next and wiped when the preparer goes: no text is allocated per entry.
+class CandidatePreparer {
+public:
+    CandidatePreparer(bool blnWholeWords, bool blnCaseSensitive, bool blnIgnoreAccents);
+    ~CandidatePreparer();
+    CandidatePreparer(const CandidatePreparer&) = delete;
+    CandidatePreparer& operator=(const CandidatePreparer&) = delete;
+
+    /// The prepared candidate of the given parts, in order; null parts are left out. Valid until the
+    /// next call.
+    QStringView prepare(std::initializer_list<const QString*> parts);
+
+private:
+    void put(char16_t c);
+    void putFolded(char16_t c);
+
+    QString m_buffer;
+    char16_t* m_out = nullptr;
+    qsizetype m_length = 0;
+    bool m_wholeWords;
+    bool m_caseSensitive;
+    bool m_ignoreAccents;
+    bool m_pendingComma = false;
+};
+
+/// True exactly when TextContains would find strFind in strText.
+bool TextContains(QStringView strText, QStringView strFind);
+
+/// Overwrites `length` bytes at `data` with 0xFF; the writes are kept even when the memory is about to
+/// be given back.
+void WipeBytes(void* data, size_t length);
 
 /// Overwrites the text's own buffer with zeros when no other text shares it, then empties the text:
 /// for texts that held deciphered terms, before their memory is given back.

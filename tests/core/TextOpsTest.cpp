@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -155,6 +157,54 @@ TEST(PrepareSearchText, PadsLowersThenFolds) {
     EXPECT_EQ(PrepareSearchText(u"Été"_s, true, false, true), u" ete "_s);
     EXPECT_EQ(PrepareSearchText(u"Été"_s, false, true, true), u"Ete"_s);
     EXPECT_EQ(PrepareSearchText(u"Été"_s, false, true, false), u"Été"_s);
+}
+
+// The full search prepares its candidates in one reused buffer; every option and every way of
+// leaving parts out must give what preparing the composed candidate gives.
+TEST(CandidatePreparer, GivesThePreparedComposedCandidate) {
+    const std::vector<QString> texts = {
+        u""_s,
+        u"plain"_s,
+        u"Chiffre d'Affaires"_s,
+        u"a,b, c ,d,"_s,
+        u",-x_y, ,, ,"_s,
+        u"ÉTÉ çà œuvre Æ"_s,
+        u"İstanbul ÀÅ"_s,
+        u"a\U0001D400b Ω"_s,
+        u"-,_ ,"_s,
+        u",,"_s,
+    };
+    CandidatePreparer* preparers[8] = {};
+    std::vector<std::unique_ptr<CandidatePreparer>> owned;
+    for (int o = 0; o < 8; ++o)
+        preparers[o] = owned.emplace_back(std::make_unique<CandidatePreparer>(o & 1, o & 2, o & 4)).get();
+    for (const QString& a : texts) {
+        for (const QString& b : texts) {
+            for (int parts = 0; parts < 8; ++parts) {
+                const QString* pa = parts & 1 ? &a : nullptr;
+                const QString* pb = parts & 2 ? &b : nullptr;
+                const QString* pn = parts & 4 ? &a : nullptr;
+                QString composed;
+                for (const QString* p : {pa, pb, pn})
+                    if (p)
+                        composed += QLatin1Char(' ') + *p + QLatin1Char(' ');
+                for (int o = 0; o < 8; ++o) {
+                    const QString expected = PrepareCandidateText(composed, o & 1, o & 2, o & 4);
+                    ASSERT_EQ(preparers[o]->prepare({pa, pb, pn}).toString(), expected)
+                        << "[" << composed.toStdString() << "] options " << o;
+                }
+            }
+        }
+    }
+}
+
+TEST(CandidatePreparer, GrowsForLongParts) {
+    CandidatePreparer preparer(true, false, true);
+    const QString longText = QString(u"Œ-"_s).repeated(400);
+    EXPECT_EQ(preparer.prepare({&longText}).toString(),
+              PrepareCandidateText(u" "_s + longText + u" "_s, true, false, true));
+    const QString shortText = u"x"_s;
+    EXPECT_EQ(preparer.prepare({&shortText}).toString(), u" x "_s);
 }
 
 TEST(PrepareCandidateText, ReplacesSeparatorsOnlyForWholeWords) {
