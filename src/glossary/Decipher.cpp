@@ -99,11 +99,20 @@ public:
     CallCipher(const CallCipher&) = delete;
     CallCipher& operator=(const CallCipher&) = delete;
 
-    /// The plain byte of the next ciphertext byte.
-    byte decipher(byte c) {
-        const byte p = c ^ keystreamByte();
-        push(c);
-        return p;
+    /// Room for up to kRun ciphertext bytes right behind the register, for decipherRun().
+    static constexpr size_t kRun = 240;
+    static_assert(kRun % 2 == 0, "a run holds whole UTF-16 code units");
+    byte* runInput() { return m_window + kBlock; }
+
+    /// Deciphers the `n` ciphertext bytes the caller placed at runInput() into `plain`. Every
+    /// register of the run is in memory before the first block is enciphered, so no block waits for
+    /// the byte fed back by the one before it. Not mixed with encipher() on the same object.
+    void decipherRun(size_t n, byte* plain) {
+        for (size_t i = 0; i < n; ++i) {
+            m_cipher.ProcessBlock(m_window + i, m_keystream);
+            plain[i] = m_window[kBlock + i] ^ m_keystream[0];
+        }
+        std::memmove(m_window, m_window + n, kBlock);
     }
 
     /// The ciphertext byte of the next plain byte.
@@ -149,6 +158,7 @@ private:
 
     CryptoPP::CAST256::Encryption m_cipher;
     byte m_window[kSlide + kBlock];
+    static_assert(kRun <= kSlide, "a run fits behind the register");
     byte m_keystream[kBlock];
     size_t m_start = 0;
 };
@@ -174,11 +184,18 @@ QString DecryptThis(const QString& anEncryptedString, const QString& strContentK
 
     QString out(units, Qt::Uninitialized);
     char16_t* unit = reinterpret_cast<char16_t*>(out.data());
-    for (qsizetype i = 0; i < units; ++i) {
-        byte low = cipher.decipher(input.next());
-        unit[i] = char16_t(low | (cipher.decipher(input.next()) << 8));
-        WipeBytes(&low, 1);
+    byte plain[CallCipher::kRun];
+    for (size_t left = size_t(units) * 2; left > 0;) {
+        const size_t n = std::min(left, CallCipher::kRun);
+        byte* in = cipher.runInput();
+        for (size_t i = 0; i < n; ++i)
+            in[i] = input.next();
+        cipher.decipherRun(n, plain);
+        for (size_t i = 0; i < n; i += 2)
+            *unit++ = char16_t(plain[i] | (plain[i + 1] << 8));
+        left -= n;
     }
+    WipeBytes(plain, sizeof plain);
     return out;
 }
 
