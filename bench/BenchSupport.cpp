@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <string>
 
 const GlossaryStore& productStore() {
     static const std::unique_ptr<GlossaryStore> store = [] {
@@ -47,13 +49,40 @@ std::unique_ptr<GlossaryStore> scaledStore(int copies, bool plain) {
     return store;
 }
 
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+TallySpan::TallySpan(Tally& tally)
+    : m_tally(tally), m_wallStart(std::chrono::steady_clock::now()), m_cpuStart(threadCpuSeconds()) {}
+
+TallySpan::~TallySpan() {
+    m_tally.cpu += threadCpuSeconds() - m_cpuStart;
+    m_tally.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wallStart).count();
+}
+
+void reportTally(benchmark::State& state, const std::string& name, const Tally& tally) {
+    state.counters[name + "_s"] = benchmark::Counter(tally.wall, benchmark::Counter::kAvgIterations);
+    state.counters[name + "_cpu_s"] = benchmark::Counter(tally.cpu, benchmark::Counter::kAvgIterations);
+}
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
+    // With repetitions, the median of a benchmark's repetitions stands for it; a single run stands
+    // for itself.
+    const bool repeated = std::any_of(runs.begin(), runs.end(), [](const Run& r) {
+        return r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+    });
     for (const Run& run : runs) {
         if (run.error_occurred || run.iterations <= 0)
             continue;
+        if (repeated != (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"))
+            continue;
+        const std::string runName = run.run_name.str();
         const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
-        Times& t = m_times[run.benchmark_name()];
+        Times& t = m_times[runName];
         t.wall = run.GetAdjustedRealTime() / unit;
         t.cpu = run.GetAdjustedCPUTime() / unit;
         // Counters in seconds: "cpu_s" is the CPU time of a hand-timed region; "x_cpu_s" is the CPU
@@ -63,10 +92,10 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
             if (name == "cpu_s")
                 t.cpu = counter.value;
             else if (name.size() > cpuSuffix.size() && name.ends_with(cpuSuffix))
-                m_times[run.benchmark_name() + ':' + name.substr(0, name.size() - cpuSuffix.size()) + "_s"]
-                    .cpu = counter.value;
+                m_times[runName + ':' + name.substr(0, name.size() - cpuSuffix.size()) + "_s"].cpu =
+                    counter.value;
             else
-                m_times[run.benchmark_name() + ':' + name].wall = counter.value;
+                m_times[runName + ':' + name].wall = counter.value;
         }
     }
 }
@@ -84,7 +113,8 @@ bool RatioReporter::printRatios(const std::vector<Ratio>& ratios) const {
         return true;
     };
     bool met = true;
-    std::printf("\n%-86s %7s %7s %5s\n", "ratio (mean per iteration, this run)", "wall", "cpu", "goal");
+    std::printf("\n%-86s %7s %7s %5s\n", "ratio (per iteration, median of the repetitions)", "wall", "cpu",
+                "goal");
     for (const Ratio& r : ratios) {
         Times top;
         Times bottom;
@@ -108,7 +138,16 @@ bool RatioReporter::printRatios(const std::vector<Ratio>& ratios) const {
 }
 
 int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
-    benchmark::Initialize(&argc, argv);
+    // The benchmarks of a ratio run in turn, in random order, several times over, and each ratio is
+    // taken between medians: a busy spell of the machine then weighs on both sides instead of one.
+    // Flags given on the command line come after these and win.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=3";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions.data(), interleaving.data()});
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios(ratios);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,34 @@ const GlossaryStore& productStore();
 /// sorted, indexed and enciphered as the content compiler does; plain form when `plain`. Built in
 /// the benchmark, not compiled: the cost of every listing can be watched as the entries grow.
 std::unique_ptr<GlossaryStore> scaledStore(int copies, bool plain = false);
+
+/// CPU time of the calling thread, in seconds: painting on the offscreen platform runs in it too.
+double threadCpuSeconds();
+
+/// Elapsed and thread CPU seconds added up over timed spans.
+struct Tally {
+    double wall = 0;
+    double cpu = 0;
+};
+
+/// Adds the time from its making to its end to a tally.
+class TallySpan {
+public:
+    explicit TallySpan(Tally& tally);
+    ~TallySpan();
+    TallySpan(const TallySpan&) = delete;
+    TallySpan& operator=(const TallySpan&) = delete;
+
+private:
+    Tally& m_tally;
+    std::chrono::steady_clock::time_point m_wallStart;
+    double m_cpuStart;
+};
+
+/// Reports a tally per iteration as the counters "<name>_s" (elapsed) and "<name>_cpu_s" (CPU), which
+/// a ratio names "benchmark:<name>_s". Two tallies taken in turn in the same iterations make a paired
+/// measurement: a busy spell of the machine weighs on both sides alike.
+void reportTally(benchmark::State& state, const std::string& name, const Tally& tally);
 
 /// One line of the ratio table: the sum of the numerators' mean times (or counters, named
 /// "benchmark:counter", counted in seconds) over the sum of the

@@ -38,6 +38,23 @@ SearchOptions searchOptions() {
     return options;
 }
 
+// One pass over every stored term, deciphered by the store.
+void decipherEveryTerm() {
+    for (const auto* table : {&productStore().DictA, &productStore().DictB})
+        for (const TDictionaryEntry& e : *table)
+            benchmark::DoNotOptimize(productStore().DecryptThis(e.LanguageA()));
+}
+
+// The same pass through the library's base64 filter chain and CFB mode object, as deciphering did
+// before it was written out by hand.
+void decipherEveryTermThroughLibrary() {
+    static const QString key = productStore().strContentKey;
+    static const QString prefix = thisProduct().strPassPhrasePrefix;
+    for (const auto* table : {&productStore().DictA, &productStore().DictB})
+        for (const TDictionaryEntry& e : *table)
+            benchmark::DoNotOptimize(libraryDecrypt(e.LanguageA(), key, prefix));
+}
+
 void BM_DecryptThis_12Units(benchmark::State& state) {
     const QString stored = EncryptThis(QStringLiteral("marchandises"), productStore().strContentKey,
                                        thisProduct().strPassPhrasePrefix);
@@ -47,27 +64,36 @@ void BM_DecryptThis_12Units(benchmark::State& state) {
 BENCHMARK(BM_DecryptThis_12Units);
 
 void BM_DecipherEveryTerm(benchmark::State& state) {
-    for (auto _ : state) {
-        for (const auto* table : {&productStore().DictA, &productStore().DictB})
-            for (const TDictionaryEntry& e : *table)
-                benchmark::DoNotOptimize(productStore().DecryptThis(e.LanguageA()));
-    }
+    for (auto _ : state)
+        decipherEveryTerm();
     state.counters["terms"] = 2.0 * productStore().iNumbOfEntries;
 }
 BENCHMARK(BM_DecipherEveryTerm)->Unit(benchmark::kMillisecond);
 
-// The same pass through the library's base64 filter chain and CFB mode object, as deciphering did
-// before it was written out by hand.
 void BM_DecipherEveryTermThroughLibraryFilters(benchmark::State& state) {
-    const QString key = productStore().strContentKey;
-    const QString prefix = thisProduct().strPassPhrasePrefix;
-    for (auto _ : state) {
-        for (const auto* table : {&productStore().DictA, &productStore().DictB})
-            for (const TDictionaryEntry& e : *table)
-                benchmark::DoNotOptimize(libraryDecrypt(e.LanguageA(), key, prefix));
-    }
+    for (auto _ : state)
+        decipherEveryTermThroughLibrary();
 }
 BENCHMARK(BM_DecipherEveryTermThroughLibraryFilters)->Unit(benchmark::kMillisecond);
+
+// Both bodies in turn, one pass each per iteration: the goal's ratio is taken from this pairing.
+void BM_DecipherBodiesInTurn(benchmark::State& state) {
+    Tally byHand;
+    Tally library;
+    for (auto _ : state) {
+        {
+            const TallySpan span(byHand);
+            decipherEveryTerm();
+        }
+        {
+            const TallySpan span(library);
+            decipherEveryTermThroughLibrary();
+        }
+    }
+    reportTally(state, "by_hand", byHand);
+    reportTally(state, "library", library);
+}
+BENCHMARK(BM_DecipherBodiesInTurn)->Unit(benchmark::kMillisecond);
 
 // The floor: the same pass over texts that need no deciphering (plain mode).
 void BM_PlainPassEveryTerm(benchmark::State& state) {
@@ -131,9 +157,9 @@ BENCHMARK(BM_ScaledLargestRun)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMill
 
 int main(int argc, char** argv) {
     const std::vector<Ratio> ratios = {
-        {"deciphering every term: by hand / through the library's filters (goal <= 0.8)",
-         {"BM_DecipherEveryTerm"},
-         {"BM_DecipherEveryTermThroughLibraryFilters"},
+        {"deciphering every term: by hand / through the library's filters, in turn (goal <= 0.8)",
+         {"BM_DecipherBodiesInTurn:by_hand_s"},
+         {"BM_DecipherBodiesInTurn:library_s"},
          0.8},
         {"deciphering every term / plain pass over the same texts",
          {"BM_DecipherEveryTerm"},

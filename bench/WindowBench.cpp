@@ -9,6 +9,7 @@
 #include "search/Listing.h"
 #include "support/PaintCounter.h"
 #include "ui/TfMain.h"
+#include "ui/platform/Skin.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTableModel>
@@ -25,13 +26,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// CPU time of the calling thread, in seconds: painting on this platform runs in it too.
-double threadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 /// CPU time of every finished child process so far, in seconds.
 double childrenCpuSeconds() {
@@ -119,6 +113,13 @@ private:
     TfMain m_window;
 };
 
+void decipherEveryTerm() {
+    const GlossaryStore& store = productStore();
+    for (const auto* table : {&store.DictA, &store.DictB})
+        for (const TDictionaryEntry& e : *table)
+            benchmark::DoNotOptimize(store.DecryptThis(e.LanguageA()));
+}
+
 // Made on first use, gone before the application: a window must not outlive it.
 std::unique_ptr<ShownWindow> g_window;
 
@@ -167,14 +168,39 @@ void BM_KeyToPaintedFullSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyToPaintedFullSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A full search from its key to the painted list, and deciphering every term once, in turn: the goal's
+// ratio is taken from this pairing.
+void BM_FullSearchBesideDeciphering(benchmark::State& state) {
+    ShownWindow& w = window();
+    w.clearSearchQuietly();
+    w.edit->blockSignals(true);
+    w.edit->setText(QStringLiteral("commerce"));
+    w.edit->blockSignals(false);
+    drain();
+    Tally search;
+    Tally decipher;
+    for (auto _ : state) {
+        {
+            const TallySpan span(search);
+            const int before = w.paints->count;
+            QTest::keyClick(w.edit, Qt::Key_Return);
+            drainUntilPainted(*w.paints, before);
+        }
+        {
+            const TallySpan span(decipher);
+            decipherEveryTerm();
+        }
+    }
+    reportTally(state, "full_search", search);
+    reportTally(state, "decipher_every_term", decipher);
+}
+BENCHMARK(BM_FullSearchBesideDeciphering)->Unit(benchmark::kMillisecond);
+
 // --- Floors ---
 
 void BM_DecipherEveryTerm(benchmark::State& state) {
-    const GlossaryStore& store = productStore();
     for (auto _ : state)
-        for (const auto* table : {&store.DictA, &store.DictB})
-            for (const TDictionaryEntry& e : *table)
-                benchmark::DoNotOptimize(store.DecryptThis(e.LanguageA()));
+        decipherEveryTerm();
 }
 BENCHMARK(BM_DecipherEveryTerm)->Unit(benchmark::kMillisecond);
 
@@ -304,10 +330,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's own look, as its main() installs it: style, palette and fonts weigh on painting.
+    skin::applyApplicationSkin(app);
     const std::vector<Ratio> ratios = {
-        {"full search, key to painted list / deciphering every term once (goal <= 1.15)",
-         {"BM_KeyToPaintedFullSearch/manual_time"},
-         {"BM_DecipherEveryTerm"},
+        {"full search, key to painted list / deciphering every term once, in turn (goal <= 1.15)",
+         {"BM_FullSearchBesideDeciphering:full_search_s"},
+         {"BM_FullSearchBesideDeciphering:decipher_every_term_s"},
          1.15},
         {"full search, key to painted list / the same search in plain mode",
          {"BM_KeyToPaintedFullSearch/manual_time"},
