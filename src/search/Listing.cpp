@@ -50,6 +50,7 @@ FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimm
     int stepCounter = 0;
 
     CandidatePreparer candidates(options.wholeWords, options.caseSensitive, options.ignoreAccents);
+    const TextFinder finder(needle);
 
     for (qint32 k = 0; k < store.iNumbOfEntries; ++k) {
         if (onProgressStep && ++stepCounter >= step) {
@@ -64,10 +65,9 @@ FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimm
         const QString& termB = order == DisplayOrder::AB ? paired : own;
 
         QString note = options.inNotes ? store.DecryptThis(store.NotesList[size_t(e.ID())]) : QString();
-        const bool matches = TextContains(
+        const bool matches = finder.foundIn(
             candidates.prepare({options.inLangA ? &termA : nullptr, options.inLangB ? &termB : nullptr,
-                                options.inNotes ? &note : nullptr}),
-            QStringView(needle));
+                                options.inNotes ? &note : nullptr}));
         WipeText(note);
         if (!matches) {
             WipeText(own);

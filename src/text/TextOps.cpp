@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -211,10 +212,14 @@ void WipeText(QString& text) {
     text.clear();
 }
 
-bool TextContains(QStringView strText, QStringView strFind) {
-    if (strFind.isEmpty() || strText.isEmpty() || strFind.size() > strText.size())
+TextFinder::TextFinder(QStringView strFind)
+    : m_find(strFind.utf16(), size_t(strFind.size())), m_searcher(m_find.begin(), m_find.end()) {}
+
+bool TextFinder::foundIn(QStringView strText) const {
+    if (m_find.empty() || strText.isEmpty() || m_find.size() > size_t(strText.size()))
         return false;
-    return strText.indexOf(strFind, 0, Qt::CaseSensitive) >= 0;
+    const std::u16string_view text(strText.utf16(), size_t(strText.size()));
+    return std::search(text.begin(), text.end(), m_searcher) != text.end();
 }
 
 CandidatePreparer::CandidatePreparer(bool blnWholeWords, bool blnCaseSensitive, bool blnIgnoreAccents)
@@ -236,9 +241,50 @@ QStringView CandidatePreparer::prepare(std::initializer_list<const QString*> par
         WipeText(m_buffer);
         m_buffer = std::move(larger);
     }
-    m_out = reinterpret_cast<char16_t*>(m_buffer.data());
-    m_length = 0;
-    m_pendingComma = false;
+    char16_t* const out = reinterpret_cast<char16_t*>(m_buffer.data());
+    qsizetype length = 0;
+
+    // Lower case, then the accent table, one unit at a time as LowerCaseFull and ReplaceAccents do.
+    const auto putFolded = [&](char16_t c) {
+        if (!m_caseSensitive) {
+            if (c < 0x80)
+                c = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+            else
+                c = c == 0x0130 ? u'i' : QChar(c).toLower().unicode();
+        }
+        if (m_ignoreAccents && c >= 0xC0) {
+            if (const char16_t* r = accentReplacement(c)) {
+                while (*r)
+                    out[length++] = *r++;
+                return;
+            }
+        }
+        out[length++] = c;
+    };
+    // Whole words: "-" and "_" read as spaces, then ", " as one space (the comma is held back until
+    // the next unit shows whether a space follows it).
+    bool pendingComma = false;
+    const auto put = [&](char16_t c) {
+        if (!m_wholeWords) {
+            putFolded(c);
+            return;
+        }
+        if (c == u'-' || c == u'_')
+            c = u' ';
+        if (pendingComma) {
+            pendingComma = false;
+            if (c == u' ') {
+                putFolded(u' ');
+                return;
+            }
+            putFolded(u',');
+        }
+        if (c == u',')
+            pendingComma = true;
+        else
+            putFolded(c);
+    };
+
     for (const QString* part : parts) {
         if (!part)
             continue;
@@ -247,50 +293,9 @@ QStringView CandidatePreparer::prepare(std::initializer_list<const QString*> par
             put(c.unicode());
         put(u' ');
     }
-    if (m_pendingComma)
+    if (pendingComma)
         putFolded(u',');
-    return QStringView(m_buffer).left(m_length);
-}
-
-// Whole words: "-" and "_" read as spaces, then ", " as one space (the comma is held back until the
-// next unit shows whether it is followed by a space).
-void CandidatePreparer::put(char16_t c) {
-    if (!m_wholeWords) {
-        putFolded(c);
-        return;
-    }
-    if (c == u'-' || c == u'_')
-        c = u' ';
-    if (m_pendingComma) {
-        m_pendingComma = false;
-        if (c == u' ') {
-            putFolded(u' ');
-            return;
-        }
-        putFolded(u',');
-    }
-    if (c == u',')
-        m_pendingComma = true;
-    else
-        putFolded(c);
-}
-
-// Lower case, then the accent table, one unit at a time as LowerCaseFull and ReplaceAccents do.
-void CandidatePreparer::putFolded(char16_t c) {
-    if (!m_caseSensitive) {
-        if (c < 0x80)
-            c = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-        else
-            c = c == 0x0130 ? u'i' : QChar(c).toLower().unicode();
-    }
-    if (m_ignoreAccents && c >= 0xC0) {
-        if (const char16_t* r = accentReplacement(c)) {
-            while (*r)
-                m_out[m_length++] = *r++;
-            return;
-        }
-    }
-    m_out[m_length++] = c;
+    return QStringView(m_buffer).left(length);
 }
 
 QString HexPairsToText(const QString& strHex) {

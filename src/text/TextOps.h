@@ -4,7 +4,9 @@
 #include <QStringView>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <string_view>
 
 // Text operations shared by every search, listing and copy. A text is UTF-16; a character is one
 // code unit; positions are 1-based. None of them fails: empty arguments give empty results.
@@ -56,20 +58,23 @@ public:
     QStringView prepare(std::initializer_list<const QString*> parts);
 
 private:
-    void put(char16_t c);
-    void putFolded(char16_t c);
-
     QString m_buffer;
-    char16_t* m_out = nullptr;
-    qsizetype m_length = 0;
     bool m_wholeWords;
     bool m_caseSensitive;
     bool m_ignoreAccents;
-    bool m_pendingComma = false;
 };
 
-/// True exactly when TextContains would find strFind in strText.
-bool TextContains(QStringView strText, QStringView strFind);
+/// One prepared search text looked for in many texts: true exactly when TextContains would find it.
+/// Its skip table is built once, so each look costs about one step per search-text length of text.
+class TextFinder {
+public:
+    explicit TextFinder(QStringView strFind);
+    bool foundIn(QStringView strText) const;
+
+private:
+    std::u16string_view m_find;
+    std::boyer_moore_horspool_searcher<std::u16string_view::const_iterator> m_searcher;
+};
 
 /// Overwrites `length` bytes at `data` with 0xFF; the writes are kept even when the memory is about to
 /// be given back.

@@ -198,6 +198,19 @@ TEST(CandidatePreparer, GivesThePreparedComposedCandidate) {
     }
 }
 
+// The full search's finder answers as TextContains for every pair of texts, empty ones included.
+TEST(TextFinder, AgreesWithTextContains) {
+    const std::vector<QString> texts = {
+        u""_s,           u"a"_s,     u" commerce "_s, u"e-commerce"_s,  u"commerc"_s,     u"commercemerce"_s,
+        u"cocommerce"_s, u"aaaab"_s, u"ab"_s,         u"\U0001D400x"_s, u"x\U0001D400"_s, u"ÉtÉ"_s};
+    for (const QString& find : texts) {
+        const TextFinder finder(find);
+        for (const QString& text : texts)
+            EXPECT_EQ(finder.foundIn(text), TextContains(text, find))
+                << "[" << find.toStdString() << "] in [" << text.toStdString() << "]";
+    }
+}
+
 TEST(CandidatePreparer, GrowsForLongParts) {
     CandidatePreparer preparer(true, false, true);
     const QString longText = QString(u"Œ-"_s).repeated(400);
