@@ -32,11 +32,23 @@ SvgImage::SvgImage(const QString& resource, QWidget* parent)
 }
 
 void SvgImage::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled())
-        painter.setOpacity(0.45);
-    m_renderer->render(&painter, QRectF(rect()));
+    // The image is drawn once for each state, size and pixel ratio and copied after that: the window
+    // repaints it whenever its controls are disabled and enabled around a search.
+    const bool enabled = isEnabled();
+    const qreal ratio = devicePixelRatioF();
+    QPixmap& drawn = m_drawn[enabled ? 1 : 0];
+    if (drawn.isNull() || drawn.devicePixelRatio() != ratio ||
+        drawn.deviceIndependentSize() != QSizeF(size())) {
+        drawn = QPixmap(size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter image(&drawn);
+        image.setRenderHint(QPainter::Antialiasing);
+        if (!enabled)
+            image.setOpacity(0.45);
+        m_renderer->render(&image, QRectF(rect()));
+    }
+    QPainter(this).drawPixmap(0, 0, drawn);
 }
 
 void SvgImage::mousePressEvent(QMouseEvent* event) {

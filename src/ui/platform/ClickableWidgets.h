@@ -2,7 +2,10 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
+
+#include <array>
 
 class QSvgRenderer;
 
@@ -40,6 +43,7 @@ protected:
 
 private:
     QSvgRenderer* m_renderer;
+    std::array<QPixmap, 2> m_drawn; ///< the image as last drawn disabled [0] and enabled [1]
 };
 
 /// A framed panel that reports clicks on its own background and pointer moves over it.

@@ -3,22 +3,254 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFrame>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+
+#include <QStyleOption>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace skin {
 namespace {
 
-// The scroll bars are 19 pixels wide, as the window's layout expects.
+// The key of a drawn control in the pixmap cache: the element, then every option field that the
+// drawing reads, the painter's font and the device's pixel ratio.
+class DrawKey {
+public:
+    DrawKey(char element, int part, const QStyleOption& option, const QPainter& painter,
+            const QString& fontKey) {
+        m_key.reserve(160);
+        m_key += QLatin1String("skin:");
+        m_key += QLatin1Char(element);
+        add(part).add(option.rect.width()).add(option.rect.height()).add(int(option.state));
+        add(int(option.direction)).add(option.palette.cacheKey());
+        add(qRound(painter.device()->devicePixelRatioF() * 100));
+        m_key += fontKey;
+    }
+    DrawKey& add(qint64 value) {
+        m_key += QLatin1Char('|');
+        m_key += QString::number(value);
+        return *this;
+    }
+    DrawKey& add(const QString& text) {
+        m_key += QLatin1Char('|');
+        m_key += QString::number(text.size());
+        m_key += QLatin1Char(':');
+        m_key += text;
+        return *this;
+    }
+    const QString& text() const { return m_key; }
+
+private:
+    QString m_key;
+};
+
+// The parts of a drawn image that hold any pixel, as rectangles of whole tiles in device pixels:
+// rows whose tiles are covered alike make one band, at most kBand rows high. A frame or a group box
+// is mostly empty inside, and blending its empty middle on every paint cost more than drawing it.
+// The bands also stay below the hundred or so rows from which the raster engine hands a copy to
+// its thread pool, whose wake-ups cost more than copying a control's few rows.
+QList<QRect> paintedParts(const QImage& image) {
+    constexpr int kBand = 64;
+    const int width = image.width();
+    const int tile = std::max(16, (width + 63) / 64);
+    const auto tilesOfRow = [&](int y) {
+        quint64 mask = 0;
+        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (qAlpha(pixel[x]) != 0)
+                mask |= quint64(1) << (x / tile);
+        return mask;
+    };
+    QList<QRect> parts;
+    const auto addBand = [&](quint64 mask, int top, int rows) {
+        for (int t = 0; t < 64 && (mask >> t) != 0;) {
+            if (!(mask >> t & 1)) {
+                ++t;
+                continue;
+            }
+            const int first = t;
+            while (t < 64 && (mask >> t & 1))
+                ++t;
+            const int left = first * tile;
+            parts.append(QRect(left, top, std::min(width, t * tile) - left, rows));
+        }
+    };
+    quint64 bandMask = 0;
+    int bandTop = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const quint64 mask = tilesOfRow(y);
+        if (mask != bandMask || y - bandTop == kBand) {
+            addBand(bandMask, bandTop, y - bandTop);
+            bandMask = mask;
+            bandTop = y;
+        }
+    }
+    addBand(bandMask, bandTop, image.height() - bandTop);
+    return parts;
+}
+
+// Controls as drawn once, by key: the pixmap and its painted parts. A control whose look has not
+// changed since it was last drawn costs a copy of its painted parts. The window is repainted whole
+// when its controls are disabled and enabled around a search; the frames, titles and indicators
+// drawn anew each time were most of that repaint's cost.
+class DrawingCache {
+public:
+    /// Draws the way `draw` would at the option's rectangle, through the cache.
+    template <class Draw>
+    void draw(const DrawKey& key, const QStyleOption& option, QPainter* painter, Draw paint) {
+        const QRect& r = option.rect;
+        constexpr int kLargest = 1024;
+        if (r.isEmpty() || r.width() > kLargest || r.height() > kLargest || !painter->device()) {
+            paint(painter);
+            return;
+        }
+        auto it = m_drawn.constFind(key.text());
+        if (it == m_drawn.constEnd()) {
+            if (m_drawn.size() >= kMostEntries)
+                m_drawn.clear();
+            it = m_drawn.insert(key.text(), drawOnce(r, painter, paint));
+        }
+        const qreal ratio = it->pixmap.devicePixelRatio();
+        for (const QRect& part : it->parts)
+            painter->drawPixmap(QRectF(r.x() + part.x() / ratio, r.y() + part.y() / ratio,
+                                       part.width() / ratio, part.height() / ratio),
+                                it->pixmap, QRectF(part));
+    }
+
+private:
+    struct Drawn {
+        QPixmap pixmap;
+        QList<QRect> parts; ///< in the pixmap's device pixels
+    };
+    // Enough for every control of the window in each of its states; a window that needs more starts
+    // the cache afresh.
+    static constexpr qsizetype kMostEntries = 512;
+
+    template <class Draw> static Drawn drawOnce(const QRect& r, const QPainter* painter, Draw paint) {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QImage image(r.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setFont(painter->font());
+        p.setPen(painter->pen());
+        p.setBrush(painter->brush());
+        p.setRenderHints(painter->renderHints());
+        p.setLayoutDirection(painter->layoutDirection());
+        p.translate(-r.topLeft());
+        paint(&p);
+        p.end();
+        return {QPixmap::fromImage(image), paintedParts(image)};
+    }
+
+    QHash<QString, Drawn> m_drawn;
+};
+
+// Fusion, with scroll bars 19 pixels wide as the window's layout expects, and the controls that do
+// not change while the window is used drawn through the pixmap cache.
 class SkinStyle : public QProxyStyle {
 public:
     SkinStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
+private:
+    // QFont::key() builds its text anew on every call; the window draws with a handful of fonts.
+    const QString& fontKey(const QFont& font) const {
+        for (const auto& [seen, key] : m_fontKeys)
+            if (!key.isEmpty() && seen == font)
+                return key;
+        auto& slot = m_fontKeys[m_nextFontKey++ % m_fontKeys.size()];
+        slot = {font, font.key()};
+        return slot.second;
+    }
+
+    mutable std::array<std::pair<QFont, QString>, 4> m_fontKeys;
+    mutable DrawingCache m_cache;
+    mutable size_t m_nextFontKey = 0;
+
+public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_ScrollBarExtent)
             return 19;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (control == CC_ScrollBar) {
+            if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+                DrawKey key('s', 0, *bar, *painter, fontKey(painter->font()));
+                key.add(bar->subControls).add(bar->activeSubControls).add(bar->orientation);
+                key.add(bar->minimum).add(bar->maximum).add(bar->sliderPosition).add(bar->sliderValue);
+                key.add(bar->singleStep).add(bar->pageStep).add(bar->upsideDown);
+                m_cache.draw(key, *bar, painter, [&](QPainter* p) {
+                    QProxyStyle::drawComplexControl(control, option, p, widget);
+                });
+                return;
+            }
+        }
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        DrawKey key('g', 0, *box, *painter, fontKey(painter->font()));
+        key.add(box->subControls).add(box->activeSubControls).add(box->features).add(box->textAlignment);
+        key.add(box->textColor.rgba()).add(box->lineWidth).add(box->midLineWidth).add(box->text);
+        m_cache.draw(key, *box, painter,
+                     [&](QPainter* p) { QProxyStyle::drawComplexControl(control, option, p, widget); });
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_CheckBox || element == CE_RadioButton || element == CE_PushButton) {
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                DrawKey key('b', element, *button, *painter, fontKey(painter->font()));
+                key.add(button->features).add(button->icon.cacheKey()).add(button->iconSize.width());
+                key.add(button->iconSize.height()).add(button->text);
+                m_cache.draw(key, *button, painter,
+                             [&](QPainter* p) { QProxyStyle::drawControl(element, option, p, widget); });
+                return;
+            }
+        }
+        if (element == CE_ShapedFrame) {
+            const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            if (frame && frame->frameShape != QFrame::NoFrame) {
+                DrawKey key('f', element, *frame, *painter, fontKey(painter->font()));
+                key.add(frame->lineWidth)
+                    .add(frame->midLineWidth)
+                    .add(frame->features)
+                    .add(frame->frameShape);
+                m_cache.draw(key, *frame, painter,
+                             [&](QPainter* p) { QProxyStyle::drawControl(element, option, p, widget); });
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelLineEdit) {
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+                DrawKey key('p', element, *frame, *painter, fontKey(painter->font()));
+                key.add(frame->lineWidth)
+                    .add(frame->midLineWidth)
+                    .add(frame->features)
+                    .add(frame->frameShape);
+                m_cache.draw(key, *frame, painter,
+                             [&](QPainter* p) { QProxyStyle::drawPrimitive(element, option, p, widget); });
+                return;
+            }
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 };
 
