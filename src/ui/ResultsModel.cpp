@@ -23,8 +23,18 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+QStaticText* ResultsModel::cellLayout(int row, int column) const {
+    if (row < 0 || row >= rows() || column < 0 || column > 1)
+        return nullptr;
+    if (m_cellLayouts.size() != m_rows.size())
+        m_cellLayouts.resize(m_rows.size());
+    return &m_cellLayouts[size_t(row)][size_t(column)];
+}
+
 void ResultsModel::clear() {
     beginResetModel();
+    // The layouts share the texts of the rows: they go first, so that wiping reaches every text.
+    m_cellLayouts.clear();
     WipeRows(m_rows); // rows no longer shown leave no deciphered text behind
     m_columns = 0;
     endResetModel();

@@ -3,6 +3,9 @@
 #include "search/Listing.h"
 
 #include <QAbstractTableModel>
+#include <QStaticText>
+
+#include <array>
 #include <vector>
 
 /// The rows of the result list. Rows and columns are set apart: a listing empties both, adds its rows,
@@ -27,7 +30,13 @@ public:
     int rows() const { return static_cast<int>(m_rows.size()); }
     const ResultRow& row(int r) const { return m_rows[size_t(r)]; }
 
+    /// The laid-out text kept for a cell until its rows go (empty until the list first lays it out);
+    /// null outside the rows. The list is repainted whole when it is disabled and enabled around a
+    /// full search, and laying each cell's text out anew was most of the cost of that repaint.
+    QStaticText* cellLayout(int row, int column) const;
+
 private:
     std::vector<ResultRow> m_rows;
+    mutable std::vector<std::array<QStaticText, 2>> m_cellLayouts;
     int m_columns = 0;
 };

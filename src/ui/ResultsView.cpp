@@ -1,10 +1,76 @@
 #include "ui/ResultsView.h"
 
+#include "ui/ResultsModel.h"
+
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+#include <utility>
+
+namespace {
+
+// A row's cell as the style draws it (background, selection, focus), its text laid out on one line
+// and drawn straight by the painter. The style's own text drawing lays each cell out twice, once to
+// fit it and once to draw it, and was most of the cost of painting the list, which is repainted
+// whole when the list is disabled and enabled around every full search.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* widget = cell.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const QString text = std::exchange(cell.text, QString());
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        if (text.isEmpty())
+            return;
+
+        QPalette::ColorGroup group =
+            cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        const QPalette::ColorRole role =
+            cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
+
+        painter->save();
+        painter->setClipRect(cell.rect, Qt::IntersectClip);
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, role));
+        const auto* model = qobject_cast<const ResultsModel*>(index.model());
+        QStaticText* layout = model ? model->cellLayout(index.row(), index.column()) : nullptr;
+        if (layout && cell.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter) &&
+            cell.direction == Qt::LeftToRight) {
+            if (layout->text() != text) {
+                layout->setTextFormat(Qt::PlainText);
+                layout->setText(text);
+                layout->prepare(QTransform(), cell.font);
+            }
+            // Centred as a one-line text drawn in the rectangle is.
+            const qreal top = textRect.top() + (textRect.height() - layout->size().height()) / 2;
+            painter->drawStaticText(QPointF(textRect.left(), top), *layout);
+        } else {
+            painter->drawText(textRect, int(cell.displayAlignment) | Qt::TextSingleLine | Qt::TextDontClip,
+                              text);
+        }
+        painter->restore();
+    }
+};
+
+} // namespace
 
 ResultsView::ResultsView(QWidget* parent) : QTreeView(parent) {
+    setItemDelegate(new RowDelegate(this));
     setHeaderHidden(true);
     setRootIsDecorated(false);
     setItemsExpandable(false);
