@@ -61,12 +61,18 @@ QList<QRect> paintedParts(const QImage& image) {
     constexpr int kBand = 64;
     const int width = image.width();
     const int tile = std::max(16, (width + 63) / 64);
+    // A premultiplied pixel is all zero bits exactly when it is fully transparent.
     const auto tilesOfRow = [&](int y) {
         quint64 mask = 0;
         const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            if (qAlpha(pixel[x]) != 0)
-                mask |= quint64(1) << (x / tile);
+        for (int t = 0, left = 0; left < width; ++t, left += tile) {
+            const int right = std::min(width, left + tile);
+            QRgb any = 0;
+            for (int x = left; x < right; ++x)
+                any |= pixel[x];
+            if (any != 0)
+                mask |= quint64(1) << t;
+        }
         return mask;
     };
     QList<QRect> parts;
