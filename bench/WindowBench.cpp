@@ -94,9 +94,12 @@ public:
     }
 
     /// The search box emptied without the listing its change would start.
-    void clearSearchQuietly() {
+    void clearSearchQuietly() { setSearchTextQuietly(QString()); }
+
+    /// The search box holding `text` without the listing its change would start.
+    void setSearchTextQuietly(const QString& text) {
         edit->blockSignals(true);
-        edit->clear();
+        edit->setText(text);
         edit->blockSignals(false);
     }
 
@@ -149,10 +152,7 @@ BENCHMARK(BM_KeyToPaintedLetterListing)->UseManualTime()->Unit(benchmark::kMilli
 
 void BM_KeyToPaintedFullSearch(benchmark::State& state) {
     ShownWindow& w = window();
-    w.clearSearchQuietly();
-    w.edit->blockSignals(true);
-    w.edit->setText(QStringLiteral("commerce"));
-    w.edit->blockSignals(false);
+    w.setSearchTextQuietly(QStringLiteral("commerce"));
     drain();
     int paints = 0;
     RegionTimer timer(state);
@@ -172,10 +172,7 @@ BENCHMARK(BM_KeyToPaintedFullSearch)->UseManualTime()->Unit(benchmark::kMillisec
 // ratio is taken from this pairing.
 void BM_FullSearchBesideDeciphering(benchmark::State& state) {
     ShownWindow& w = window();
-    w.clearSearchQuietly();
-    w.edit->blockSignals(true);
-    w.edit->setText(QStringLiteral("commerce"));
-    w.edit->blockSignals(false);
+    w.setSearchTextQuietly(QStringLiteral("commerce"));
     drain();
     Tally search;
     Tally decipher;

@@ -177,6 +177,12 @@ private:
         return slot.second;
     }
 
+    DrawKey frameKey(char tag, int element, const QStyleOptionFrame& frame, const QPainter& painter) const {
+        DrawKey key(tag, element, frame, painter, fontKey(painter.font()));
+        key.add(frame.lineWidth).add(frame.midLineWidth).add(frame.features).add(frame.frameShape);
+        return key;
+    }
+
     mutable std::array<std::pair<QFont, QString>, 4> m_fontKeys;
     mutable DrawingCache m_cache;
     mutable size_t m_nextFontKey = 0;
@@ -229,11 +235,7 @@ public:
         if (element == CE_ShapedFrame) {
             const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
             if (frame && frame->frameShape != QFrame::NoFrame) {
-                DrawKey key('f', element, *frame, *painter, fontKey(painter->font()));
-                key.add(frame->lineWidth)
-                    .add(frame->midLineWidth)
-                    .add(frame->features)
-                    .add(frame->frameShape);
+                const DrawKey key = frameKey('f', element, *frame, *painter);
                 m_cache.draw(key, *frame, painter,
                              [&](QPainter* p) { QProxyStyle::drawControl(element, option, p, widget); });
                 return;
@@ -246,11 +248,7 @@ public:
                        const QWidget* widget) const override {
         if (element == PE_PanelLineEdit) {
             if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
-                DrawKey key('p', element, *frame, *painter, fontKey(painter->font()));
-                key.add(frame->lineWidth)
-                    .add(frame->midLineWidth)
-                    .add(frame->features)
-                    .add(frame->frameShape);
+                const DrawKey key = frameKey('p', element, *frame, *painter);
                 m_cache.draw(key, *frame, painter,
                              [&](QPainter* p) { QProxyStyle::drawPrimitive(element, option, p, widget); });
                 return;
