@@ -231,6 +231,71 @@ CandidatePreparer::~CandidatePreparer() {
     WipeText(m_buffer);
 }
 
+namespace {
+
+// Writes a candidate's units prepared under the search options into a buffer large enough for them.
+class CandidateWriter {
+public:
+    CandidateWriter(char16_t* out, bool wholeWords, bool caseSensitive, bool ignoreAccents)
+        : m_out(out), m_wholeWords(wholeWords), m_lower(!caseSensitive), m_fold(ignoreAccents) {}
+
+    // Whole words: "-" and "_" read as spaces, then ", " as one space (the comma is held back until
+    // the next unit shows whether a space follows it).
+    void put(char16_t c) {
+        if (!m_wholeWords) {
+            putFolded(c);
+            return;
+        }
+        if (c == u'-' || c == u'_')
+            c = u' ';
+        if (m_pendingComma) {
+            m_pendingComma = false;
+            if (c == u' ') {
+                putFolded(u' ');
+                return;
+            }
+            putFolded(u',');
+        }
+        if (c == u',')
+            m_pendingComma = true;
+        else
+            putFolded(c);
+    }
+
+    /// The number of units written, the comma held back included.
+    qsizetype finish() {
+        if (m_pendingComma)
+            putFolded(u',');
+        m_pendingComma = false;
+        return m_length;
+    }
+
+private:
+    // Lower case, then the accent table, one unit at a time as LowerCaseFull and ReplaceAccents do.
+    void putFolded(char16_t c) {
+        if (m_lower)
+            c = c < 0x80 ? ((c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c)
+                         : (c == 0x0130 ? u'i' : QChar(c).toLower().unicode());
+        if (m_fold && c >= 0xC0) {
+            if (const char16_t* r = accentReplacement(c)) {
+                while (*r)
+                    m_out[m_length++] = *r++;
+                return;
+            }
+        }
+        m_out[m_length++] = c;
+    }
+
+    char16_t* m_out;
+    qsizetype m_length = 0;
+    bool m_wholeWords;
+    bool m_lower;
+    bool m_fold;
+    bool m_pendingComma = false;
+};
+
+} // namespace
+
 QStringView CandidatePreparer::prepare(std::initializer_list<const QString*> parts) {
     // Every unit gives at most two (an accent folded to two letters), and each part brings two spaces.
     qsizetype most = 0;
@@ -241,61 +306,17 @@ QStringView CandidatePreparer::prepare(std::initializer_list<const QString*> par
         WipeText(m_buffer);
         m_buffer = std::move(larger);
     }
-    char16_t* const out = reinterpret_cast<char16_t*>(m_buffer.data());
-    qsizetype length = 0;
-
-    // Lower case, then the accent table, one unit at a time as LowerCaseFull and ReplaceAccents do.
-    const auto putFolded = [&](char16_t c) {
-        if (!m_caseSensitive) {
-            if (c < 0x80)
-                c = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-            else
-                c = c == 0x0130 ? u'i' : QChar(c).toLower().unicode();
-        }
-        if (m_ignoreAccents && c >= 0xC0) {
-            if (const char16_t* r = accentReplacement(c)) {
-                while (*r)
-                    out[length++] = *r++;
-                return;
-            }
-        }
-        out[length++] = c;
-    };
-    // Whole words: "-" and "_" read as spaces, then ", " as one space (the comma is held back until
-    // the next unit shows whether a space follows it).
-    bool pendingComma = false;
-    const auto put = [&](char16_t c) {
-        if (!m_wholeWords) {
-            putFolded(c);
-            return;
-        }
-        if (c == u'-' || c == u'_')
-            c = u' ';
-        if (pendingComma) {
-            pendingComma = false;
-            if (c == u' ') {
-                putFolded(u' ');
-                return;
-            }
-            putFolded(u',');
-        }
-        if (c == u',')
-            pendingComma = true;
-        else
-            putFolded(c);
-    };
-
+    CandidateWriter writer(reinterpret_cast<char16_t*>(m_buffer.data()), m_wholeWords, m_caseSensitive,
+                           m_ignoreAccents);
     for (const QString* part : parts) {
         if (!part)
             continue;
-        put(u' ');
+        writer.put(u' ');
         for (const QChar c : *part)
-            put(c.unicode());
-        put(u' ');
+            writer.put(c.unicode());
+        writer.put(u' ');
     }
-    if (pendingComma)
-        putFolded(u',');
-    return QStringView(m_buffer).left(length);
+    return QStringView(m_buffer).left(writer.finish());
 }
 
 QString HexPairsToText(const QString& strHex) {
