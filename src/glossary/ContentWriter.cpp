@@ -119,11 +119,10 @@ QString notesRoutine(const std::vector<QString>& notes, const QString& key, cons
         out += (stored.isEmpty() ? QStringLiteral("nullptr") : literal(stored)) + QLatin1Char(',');
     }
     out += QStringLiteral("\n};\n\n");
-    return out +
-           QStringLiteral("void FillNotes(TNotesTable& NotesList) {\n"
-                          "    for (size_t i = 0; i < std::size(kNotes); ++i)\n"
-                          "        NotesList[i] = kNotes[i] ? stored(kNotes[i]) : QString();\n"
-                          "}\n\n");
+    return out + QStringLiteral("void FillNotes(TNotesTable& NotesList) {\n"
+                                "    for (size_t i = 0; i < std::size(kNotes); ++i)\n"
+                                "        NotesList[i] = kNotes[i] ? stored(kNotes[i]) : QString();\n"
+                                "}\n\n");
 }
 
 QString letterRoutine(const std::vector<BuiltContent::Row>& rows, const QString& name) {
