@@ -4,6 +4,7 @@
 #include "ui/ResultsView.h"
 #include "ui/SearchRowLayout.h"
 #include "ui/platform/SkinControls.h"
+#include "ui/platform/SvgIcon.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -76,6 +77,7 @@ TEST_F(StartupTest, WindowIconIsTheProgramPictureAtEverySize) {
     EXPECT_FALSE(icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage() ==
                  icon.pixmap(QSize(32, 32)).toImage())
         << "the disabled form is derived, not the same picture";
+    EXPECT_TRUE(svgIcon(QStringLiteral(":/images/no-such-picture.svg")).isNull());
 }
 
 TEST_F(StartupTest, ControlsSitWhereTheyAreDesigned) {

@@ -1,12 +1,14 @@
 #include "ui/platform/SvgIcon.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <memory>
 
 namespace {
 
@@ -16,12 +18,11 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
         // As large as fits, its proportions kept, in the middle of the rectangle.
-        QSvgRenderer renderer(m_resource);
-        QSizeF size = renderer.defaultSize();
+        QSizeF size = renderer().defaultSize();
         size.scale(rect.size(), Qt::KeepAspectRatio);
         QRectF target(QPointF(), size);
         target.moveCenter(QRectF(rect).center());
-        renderer.render(painter, target);
+        renderer().render(painter, target);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -40,10 +41,20 @@ public:
 
     QIconEngine* clone() const override { return new SvgIconEngine(m_resource); }
     QString key() const override { return QStringLiteral("SvgIconEngine"); }
-    bool isNull() override { return !QSvgRenderer(m_resource).isValid(); }
+    // Asked whenever the icon is set: answered from the resource's presence, so that the picture is
+    // read only when it is first drawn.
+    bool isNull() override { return !QFileInfo::exists(m_resource); }
 
 private:
+    /// The picture, read from the resource the first time it is needed and kept with the engine.
+    QSvgRenderer& renderer() {
+        if (!m_renderer)
+            m_renderer = std::make_unique<QSvgRenderer>(m_resource);
+        return *m_renderer;
+    }
+
     QString m_resource;
+    std::unique_ptr<QSvgRenderer> m_renderer;
 };
 
 } // namespace
