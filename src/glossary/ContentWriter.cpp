@@ -27,9 +27,17 @@ QString literal(const QString& s) {
 const char* const kPreamble = R"(#include "glossary/ContentModule.h"
 
 #include <iterator>
+#include <string>
 #include <utility>
 
 namespace {
+
+// A stored text in the store points at its literal here, which lives as long as the program: loading
+// allocates nothing per text, and the texts' pages are read from the program file only when used.
+[[maybe_unused]] QString stored(const char16_t* text) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text),
+                                static_cast<qsizetype>(std::char_traits<char16_t>::length(text)));
+}
 
 struct EntryLiteral {
     const char16_t* term;
@@ -47,8 +55,7 @@ struct RowLiteral {
 template <size_t N> void fillEntries(TDictionaryTable& table, size_t first, const EntryLiteral (&literals)[N]) {
     for (size_t i = 0; i < N; ++i) {
         TDictionaryEntry e;
-        e.SetValues(QString::fromUtf16(literals[i].term), literals[i].pair, QString::fromUtf16(literals[i].key),
-                    literals[i].id);
+        e.SetValues(stored(literals[i].term), literals[i].pair, stored(literals[i].key), literals[i].id);
         table[first + i] = std::move(e);
     }
 }
@@ -57,7 +64,7 @@ template <size_t N> void fillEntries(TDictionaryTable& table, size_t first, cons
 template <size_t N> void fillRows(TFirstLetterTable& table, const RowLiteral (&literals)[N]) {
     for (size_t i = 0; i < N; ++i) {
         TFirstLetterPosition r;
-        r.SetValues(QString::fromUtf16(literals[i].letter), literals[i].position);
+        r.SetValues(stored(literals[i].letter), literals[i].position);
         table[i] = std::move(r);
     }
 }
@@ -112,11 +119,10 @@ QString notesRoutine(const std::vector<QString>& notes, const QString& key, cons
         out += (stored.isEmpty() ? QStringLiteral("nullptr") : literal(stored)) + QLatin1Char(',');
     }
     out += QStringLiteral("\n};\n\n");
-    return out +
-           QStringLiteral("void FillNotes(TNotesTable& NotesList) {\n"
-                          "    for (size_t i = 0; i < std::size(kNotes); ++i)\n"
-                          "        NotesList[i] = kNotes[i] ? QString::fromUtf16(kNotes[i]) : QString();\n"
-                          "}\n\n");
+    return out + QStringLiteral("void FillNotes(TNotesTable& NotesList) {\n"
+                                "    for (size_t i = 0; i < std::size(kNotes); ++i)\n"
+                                "        NotesList[i] = kNotes[i] ? stored(kNotes[i]) : QString();\n"
+                                "}\n\n");
 }
 
 QString letterRoutine(const std::vector<BuiltContent::Row>& rows, const QString& name) {

@@ -12,9 +12,9 @@
 #include "ui/platform/ClickableWidgets.h"
 #include "ui/platform/ControlFactory.h"
 #include "ui/platform/Skin.h"
+#include "ui/platform/SvgIcon.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 
@@ -22,7 +22,7 @@ using controls::named;
 
 void TfMain::createControls() {
     setObjectName(QStringLiteral("fMain"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/glossary.svg")));
+    setWindowIcon(svgIcon(QStringLiteral(":/images/glossary.svg")));
     setFont(skin::windowFont());
     setFixedSize(m_clientWidth, m_clientHeight);
     // A fixed-size window: minimise and close, no maximise.

@@ -98,9 +98,11 @@ fields)
     [ -n "$(field Homepage)" ] || fail "no Homepage"
     depends=$(field Depends)
     # Dependencies come from the program's shared libraries, with their minimal versions.
-    for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 'libcrypto++8'; do
+    for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
         grep -Eq "(^|, )${library//+/\\+} \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $library: $depends"
     done
+    # Crypto++ is linked into the program (its shared library slowed every start): no dependency on it.
+    ! grep -q 'libcrypto++' <<<"$depends" || fail "Depends names Crypto++, which is linked statically: $depends"
     [ "$(field Description | wc -l)" -gt 2 ] || fail "no long description"
     echo "Depends: $depends"
     echo "Installed-Size: $(field Installed-Size) KiB"

@@ -4,14 +4,17 @@
 #include "ui/ResultsView.h"
 #include "ui/SearchRowLayout.h"
 #include "ui/platform/SkinControls.h"
+#include "ui/platform/SvgIcon.h"
 
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QTextEdit>
 #include <QtTest/QTest>
 
@@ -54,6 +57,27 @@ TEST_F(StartupTest, ProductStartsNarrowWithTheStartLetterListed) {
     EXPECT_EQ(resultIds().size(), smallGlossary().size());
     EXPECT_FALSE(control<QProgressBar>("progressSearch")->isVisible());
     EXPECT_EQ(control<QProgressBar>("progressSearch")->geometry(), QRect(8, 248, 500, 17));
+}
+
+TEST_F(StartupTest, WindowIconIsTheProgramPictureAtEverySize) {
+    open();
+    const QIcon icon = w->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int side : {16, 32, 48, 256}) {
+        QImage expected(side, side, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        QSvgRenderer(QStringLiteral(":/images/glossary.svg")).render(&painter, QRectF(expected.rect()));
+        painter.end();
+        const QImage drawn =
+            icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(drawn.size(), expected.size()) << side;
+        EXPECT_TRUE(drawn == expected) << "the picture drawn at " << side << " pixels";
+    }
+    EXPECT_FALSE(icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage() ==
+                 icon.pixmap(QSize(32, 32)).toImage())
+        << "the disabled form is derived, not the same picture";
+    EXPECT_TRUE(svgIcon(QStringLiteral(":/images/no-such-picture.svg")).isNull());
 }
 
 TEST_F(StartupTest, ControlsSitWhereTheyAreDesigned) {
