@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTreeView>
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <sys/resource.h>
@@ -291,33 +292,42 @@ double secondsToFirstPaint(const QString& program) {
     return std::chrono::duration<double>(at - start).count();
 }
 
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 // The program and the bare window started in turn, so that a busy moment of the machine weighs on
-// both; the iteration's time is the program's, the counters hold both.
+// both; the iteration's time is the program's, the counters hold the medians of both, which one
+// start slowed by the machine does not move.
 void BM_StartUpToFirstPaint(benchmark::State& state) {
-    double program = 0;
-    double bare = 0;
-    double programCpu = 0;
-    double bareCpu = 0;
+    std::vector<double> program;
+    std::vector<double> bare;
+    std::vector<double> programCpu;
+    std::vector<double> bareCpu;
     for (auto _ : state) {
         const double cpu0 = childrenCpuSeconds();
         const double p = secondsToFirstPaint(QStringLiteral(GLOSSARY_PROGRAM));
         const double cpu1 = childrenCpuSeconds();
         const double b = secondsToFirstPaint(QStringLiteral(GLOSSARY_BARE_WINDOW));
-        programCpu += cpu1 - cpu0;
-        bareCpu += childrenCpuSeconds() - cpu1;
         if (p < 0 || b < 0) {
             state.SkipWithError("a program reported no first paint");
             break;
         }
         state.SetIterationTime(p);
-        program += p;
-        bare += b;
+        program.push_back(p);
+        bare.push_back(b);
+        programCpu.push_back(cpu1 - cpu0);
+        bareCpu.push_back(childrenCpuSeconds() - cpu1);
     }
-    state.counters["program_s"] = benchmark::Counter(program, benchmark::Counter::kAvgIterations);
-    state.counters["bare_window_s"] = benchmark::Counter(bare, benchmark::Counter::kAvgIterations);
+    state.counters["program_s"] = median(program);
+    state.counters["bare_window_s"] = median(bare);
     // The CPU time of a whole run, start to exit: the programs quit right after their first paint.
-    state.counters["program_cpu_s"] = benchmark::Counter(programCpu, benchmark::Counter::kAvgIterations);
-    state.counters["bare_window_cpu_s"] = benchmark::Counter(bareCpu, benchmark::Counter::kAvgIterations);
+    state.counters["program_cpu_s"] = median(programCpu);
+    state.counters["bare_window_cpu_s"] = median(bareCpu);
 }
 BENCHMARK(BM_StartUpToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
