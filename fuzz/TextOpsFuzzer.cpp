@@ -80,5 +80,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(matches(candidate, search, false, caseSensitive, ignoreAccents));
         }
     }
+
+    // The full search's own path, one reused buffer and one skip table, agrees with the composed one,
+    // for the candidate and the search text as two parts and each alone.
+    const QString composed = QLatin1Char(' ') + candidate + QLatin1String("  ") + search + QLatin1Char(' ');
+    for (int options = 0; options < 8; ++options) {
+        const bool wholeWords = options & 1;
+        const bool caseSensitive = options & 2;
+        const bool ignoreAccents = options & 4;
+        CandidatePreparer preparer(wholeWords, caseSensitive, ignoreAccents);
+        FUZZ_CHECK(preparer.prepare({&candidate, &search}) ==
+                   PrepareCandidateText(composed, wholeWords, caseSensitive, ignoreAccents));
+        const QString prepared = preparer.prepare({&candidate}).toString();
+        FUZZ_CHECK(prepared == PrepareCandidateText(QLatin1Char(' ') + candidate + QLatin1Char(' '),
+                                                    wholeWords, caseSensitive, ignoreAccents));
+        const QString needle = PrepareSearchText(search, wholeWords, caseSensitive, ignoreAccents);
+        FUZZ_CHECK(TextFinder(needle).foundIn(prepared) == TextContains(prepared, needle));
+    }
     return 0;
 }
