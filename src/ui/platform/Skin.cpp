@@ -57,8 +57,11 @@ private:
 // is mostly empty inside, and blending its empty middle on every paint cost more than drawing it.
 // The bands also stay below the hundred or so rows from which the raster engine hands a copy to
 // its thread pool, whose wake-ups cost more than copying a control's few rows.
+// The tallest band copied at once: the raster engine hands a copy of about a hundred rows or more to
+// its thread pool.
+constexpr int kBand = 64;
+
 QList<QRect> paintedParts(const QImage& image) {
-    constexpr int kBand = 64;
     const int width = image.width();
     const int tile = std::max(16, (width + 63) / 64);
     // A premultiplied pixel is all zero bits exactly when it is fully transparent.
@@ -118,11 +121,16 @@ public:
             paint(painter);
             return;
         }
-        auto it = m_drawn.constFind(key.text());
-        if (it == m_drawn.constEnd()) {
+        auto it = m_drawn.find(key.text());
+        if (it == m_drawn.end()) {
             if (m_drawn.size() >= kMostEntries)
                 m_drawn.clear();
             it = m_drawn.insert(key.text(), drawOnce(r, painter, paint));
+        } else if (!it->partsFound) {
+            // Found on the second use: a look drawn only once, as most are at start-up, is never
+            // searched for its painted parts.
+            it->parts = paintedParts(it->pixmap.toImage());
+            it->partsFound = true;
         }
         const qreal ratio = it->pixmap.devicePixelRatio();
         for (const QRect& part : it->parts)
@@ -134,7 +142,8 @@ public:
 private:
     struct Drawn {
         QPixmap pixmap;
-        QList<QRect> parts; ///< in the pixmap's device pixels
+        QList<QRect> parts;      ///< in the pixmap's device pixels
+        bool partsFound = false; ///< false while `parts` are the whole picture in bands
     };
     // Enough for every control of the window in each of its states; a window that needs more starts
     // the cache afresh.
@@ -154,7 +163,10 @@ private:
         p.translate(-r.topLeft());
         paint(&p);
         p.end();
-        return {QPixmap::fromImage(image), paintedParts(image)};
+        QList<QRect> bands;
+        for (int y = 0; y < image.height(); y += kBand)
+            bands.append(QRect(0, y, image.width(), std::min(kBand, image.height() - y)));
+        return {QPixmap::fromImage(std::move(image)), bands};
     }
 
     QHash<QString, Drawn> m_drawn;
