@@ -17,6 +17,13 @@ const GlossaryStore& productStore() {
     return *store;
 }
 
+void decipherEveryTerm() {
+    const GlossaryStore& store = productStore();
+    for (const auto* table : {&store.DictA, &store.DictB})
+        for (const TDictionaryEntry& e : *table)
+            benchmark::DoNotOptimize(store.DecryptThis(e.LanguageA()));
+}
+
 std::unique_ptr<GlossaryStore> scaledStore(int copies, bool plain) {
     const GlossaryStore& product = productStore();
     std::vector<TermPair> pairs;

@@ -46,6 +46,30 @@ private:
 /// measurement: a busy spell of the machine weighs on both sides alike.
 void reportTally(benchmark::State& state, const std::string& name, const Tally& tally);
 
+/// Runs `first` and `second` in turn, once each per iteration, and reports their tallies as
+/// "<firstName>_s" and "<secondName>_s" (with their "_cpu_s" twins): a paired measurement.
+template <class First, class Second>
+void runInTurn(benchmark::State& state, const std::string& firstName, First first,
+               const std::string& secondName, Second second) {
+    Tally firstTally;
+    Tally secondTally;
+    for (auto _ : state) {
+        {
+            const TallySpan span(firstTally);
+            first();
+        }
+        {
+            const TallySpan span(secondTally);
+            second();
+        }
+    }
+    reportTally(state, firstName, firstTally);
+    reportTally(state, secondName, secondTally);
+}
+
+/// One pass over every stored term of the product's glossary, deciphered by its store.
+void decipherEveryTerm();
+
 /// One line of the ratio table: the sum of the numerators' mean times (or counters, named
 /// "benchmark:counter", counted in seconds) over the sum of the
 /// denominators', divided by `divisor` (the ratio of their sizes, for a cost per entry), beside the

@@ -38,13 +38,6 @@ SearchOptions searchOptions() {
     return options;
 }
 
-// One pass over every stored term, deciphered by the store.
-void decipherEveryTerm() {
-    for (const auto* table : {&productStore().DictA, &productStore().DictB})
-        for (const TDictionaryEntry& e : *table)
-            benchmark::DoNotOptimize(productStore().DecryptThis(e.LanguageA()));
-}
-
 // The same pass through the library's base64 filter chain and CFB mode object, as deciphering did
 // before it was written out by hand.
 void decipherEveryTermThroughLibrary() {
@@ -78,20 +71,7 @@ BENCHMARK(BM_DecipherEveryTermThroughLibraryFilters)->Unit(benchmark::kMilliseco
 
 // Both bodies in turn, one pass each per iteration: the goal's ratio is taken from this pairing.
 void BM_DecipherBodiesInTurn(benchmark::State& state) {
-    Tally byHand;
-    Tally library;
-    for (auto _ : state) {
-        {
-            const TallySpan span(byHand);
-            decipherEveryTerm();
-        }
-        {
-            const TallySpan span(library);
-            decipherEveryTermThroughLibrary();
-        }
-    }
-    reportTally(state, "by_hand", byHand);
-    reportTally(state, "library", library);
+    runInTurn(state, "by_hand", decipherEveryTerm, "library", decipherEveryTermThroughLibrary);
 }
 BENCHMARK(BM_DecipherBodiesInTurn)->Unit(benchmark::kMillisecond);
 

@@ -104,6 +104,15 @@ public:
         edit->blockSignals(false);
     }
 
+    /// A full search started by the Return key, with every event drained until the list has painted;
+    /// returns the number of list paints it took.
+    int searchToPaintedList() {
+        const int before = paints->count;
+        QTest::keyClick(edit, Qt::Key_Return);
+        drainUntilPainted(*paints, before);
+        return paints->count - before;
+    }
+
     bool boxChecked(const char* name) const {
         const auto* box = m_window.findChild<QAbstractButton*>(QLatin1String(name));
         return box && box->isChecked();
@@ -116,13 +125,6 @@ public:
 private:
     TfMain m_window;
 };
-
-void decipherEveryTerm() {
-    const GlossaryStore& store = productStore();
-    for (const auto* table : {&store.DictA, &store.DictB})
-        for (const TDictionaryEntry& e : *table)
-            benchmark::DoNotOptimize(store.DecryptThis(e.LanguageA()));
-}
 
 // Made on first use, gone before the application: a window must not outlive it.
 std::unique_ptr<ShownWindow> g_window;
@@ -158,12 +160,9 @@ void BM_KeyToPaintedFullSearch(benchmark::State& state) {
     int paints = 0;
     RegionTimer timer(state);
     for (auto _ : state) {
-        const int before = w.paints->count;
         timer.start();
-        QTest::keyClick(w.edit, Qt::Key_Return);
-        drainUntilPainted(*w.paints, before);
+        paints += w.searchToPaintedList();
         timer.stop();
-        paints += w.paints->count - before;
     }
     state.counters["list_paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
@@ -175,22 +174,8 @@ void BM_FullSearchBesideDeciphering(benchmark::State& state) {
     ShownWindow& w = window();
     w.setSearchTextQuietly(QStringLiteral("commerce"));
     drain();
-    Tally search;
-    Tally decipher;
-    for (auto _ : state) {
-        {
-            const TallySpan span(search);
-            const int before = w.paints->count;
-            QTest::keyClick(w.edit, Qt::Key_Return);
-            drainUntilPainted(*w.paints, before);
-        }
-        {
-            const TallySpan span(decipher);
-            decipherEveryTerm();
-        }
-    }
-    reportTally(state, "full_search", search);
-    reportTally(state, "decipher_every_term", decipher);
+    runInTurn(
+        state, "full_search", [&w] { w.searchToPaintedList(); }, "decipher_every_term", decipherEveryTerm);
 }
 BENCHMARK(BM_FullSearchBesideDeciphering)->Unit(benchmark::kMillisecond);
 
