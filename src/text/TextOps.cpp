@@ -57,6 +57,16 @@ const char16_t* accentReplacement(char16_t c) {
     }
 }
 
+// The lower case of one code unit. QChar::toLower is the simple (one-to-one) Unicode mapping, so the
+// length is kept; surrogate halves map to themselves. It leaves U+0130, whose only lower case is two
+// characters long, unchanged: that capital I with dot is lowered to a plain "i" here. Letters of
+// the ASCII range, most of every text, are lowered without the Unicode tables.
+char16_t lowerUnit(char16_t c) {
+    if (c < 0x80)
+        return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    return c == 0x0130 ? u'i' : QChar(c).toLower().unicode();
+}
+
 bool isBlank(QChar c) {
     return c.unicode() <= 0x20;
 }
@@ -141,12 +151,9 @@ QString TrimText(const QString& strText) {
 }
 
 QString LowerCaseFull(const QString& strText) {
-    // QChar::toLower is the simple (one-to-one) Unicode mapping, so the length is kept; surrogate
-    // halves map to themselves. It leaves U+0130, whose only lower case is two characters long,
-    // unchanged: that capital I with dot is lowered to a plain "i" here.
     QString out = strText;
     for (QChar& c : out)
-        c = c.unicode() == 0x0130 ? QChar(u'i') : c.toLower();
+        c = QChar(lowerUnit(c.unicode()));
     return out;
 }
 
@@ -274,8 +281,7 @@ private:
     // Lower case, then the accent table, one unit at a time as LowerCaseFull and ReplaceAccents do.
     void putFolded(char16_t c) {
         if (m_lower)
-            c = c < 0x80 ? ((c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c)
-                         : (c == 0x0130 ? u'i' : QChar(c).toLower().unicode());
+            c = lowerUnit(c);
         if (m_fold && c >= 0xC0) {
             if (const char16_t* r = accentReplacement(c)) {
                 while (*r)
