@@ -14,10 +14,11 @@
 
 namespace {
 
-// A row's cell as the style draws it (background, selection, focus), its text laid out on one line
-// and drawn straight by the painter. The style's own text drawing lays each cell out twice, once to
-// fit it and once to draw it, and was most of the cost of painting the list, which is repainted
-// whole when the list is disabled and enabled around every full search.
+// A row's cell as the style draws it (background, selection, focus), its text drawn from the one-line
+// layout the model keeps for the cell while its rows are shown. The style's own text drawing laid
+// each cell out twice on every paint, once to fit it and once to draw it, and was most of the cost
+// of painting the list, which is repainted whole when it is disabled and enabled around every full
+// search.
 class RowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
