@@ -108,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](QWidget& w) { static_cast<QPushButton&>(w).setText(u"Cerca"_s); }},
                     ControlCase{"group box", titled<QGroupBox>(u"Options de recherche"_s),
                                 [](QWidget& w) { static_cast<QGroupBox&>(w).setTitle(u"Cerca in"_s); }},
+                    ControlCase{"untitled group box", [] { return std::make_unique<QGroupBox>(); },
+                                [](QWidget& w) { static_cast<QGroupBox&>(w).setCheckable(true); }},
                     ControlCase{"sunken panel",
                                 [] {
                                     auto frame = std::make_unique<QFrame>();

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <qdrawutil.h>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -195,9 +198,40 @@ private:
         return key;
     }
 
+    // Fusion frames a group box with a picture from Qt's resources, which it reads by file name. The
+    // image reader then loads every image format plugin (and libjpeg with one of them) to ask whether
+    // it reads PNG, before it tries its own PNG reader: a cost paid at start-up, for nothing. The same
+    // picture is read here by the built-in PNG reader alone, and drawn where Fusion draws it. Empty if
+    // the resource is missing, in which case Fusion draws the frame itself.
+    const QPixmap& groupBoxFrame() const {
+        if (!m_groupBoxFrameRead) {
+            m_groupBoxFrameRead = true;
+            QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+                                "png");
+            reader.setAutoDetectImageFormat(false);
+            m_groupBoxFrame = QPixmap::fromImage(reader.read());
+        }
+        return m_groupBoxFrame;
+    }
+
+    // The frame starts below the title's line, as in Fusion; a box with neither title nor check box
+    // has only the small margin above its frame.
+    void drawGroupBoxFrame(const QStyleOption& option, QPainter* painter, const QWidget* widget) const {
+        constexpr int kTopMargin = 3;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const int top = box && !box->isCheckable() && box->title().isEmpty()
+                            ? kTopMargin
+                            : std::max(QProxyStyle::pixelMetric(PM_ExclusiveIndicatorHeight, nullptr, nullptr),
+                                       option.fontMetrics.height()) +
+                                  kTopMargin;
+        qDrawBorderPixmap(painter, option.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame());
+    }
+
     mutable std::array<std::pair<QFont, QString>, 4> m_fontKeys;
     mutable DrawingCache m_cache;
     mutable size_t m_nextFontKey = 0;
+    mutable QPixmap m_groupBoxFrame;
+    mutable bool m_groupBoxFrameRead = false;
 
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
@@ -265,6 +299,10 @@ public:
                              [&](QPainter* p) { QProxyStyle::drawPrimitive(element, option, p, widget); });
                 return;
             }
+        }
+        if (element == PE_FrameGroupBox && !groupBoxFrame().isNull()) {
+            drawGroupBoxFrame(*option, painter, widget);
+            return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
