@@ -1,6 +1,7 @@
 #include "product/ProductConfig.h"
 
 #include "product/ContentSecrets.h"
+#include "text/TextOps.h"
 
 #include <array>
 #include <cstddef>
@@ -14,9 +15,7 @@ QString unscramble(const unsigned char (&scrambled)[N], const volatile unsigned 
     for (std::size_t i = 0; i < N; ++i)
         plain[i] = static_cast<char>(scrambled[i] ^ mask[i]);
     QString text = QString::fromUtf8(plain.data(), static_cast<qsizetype>(N - 1));
-    volatile char* p = plain.data();
-    for (std::size_t i = 0; i < N; ++i)
-        p[i] = 0;
+    WipeBytes(plain.data(), plain.size());
     return text;
 }
 

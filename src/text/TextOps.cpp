@@ -82,10 +82,6 @@ int hexDigit(QChar c) {
     return -1;
 }
 
-} // namespace
-
-namespace {
-
 // Lowers and folds a prepared text as the options say, wiping each intermediate text that it replaces.
 QString foldCase(QString s, bool blnCaseSensitive, bool blnIgnoreAccents) {
     if (!blnCaseSensitive) {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <qdrawutil.h>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,8 +13,9 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
-
 #include <QStyleOption>
+#include <qdrawutil.h>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -55,14 +55,13 @@ private:
     QString m_key;
 };
 
+// The tallest band copied at once. The raster engine hands a copy of about a hundred rows or more to
+// its thread pool, whose wake-ups cost more than copying a control's few rows.
+constexpr int kBand = 64;
+
 // The parts of a drawn image that hold any pixel, as rectangles of whole tiles in device pixels:
 // rows whose tiles are covered alike make one band, at most kBand rows high. A frame or a group box
 // is mostly empty inside, and blending its empty middle on every paint cost more than drawing it.
-// The bands also stay below the hundred or so rows from which the raster engine hands a copy to
-// its thread pool, whose wake-ups cost more than copying a control's few rows.
-// The tallest band copied at once: the raster engine hands a copy of about a hundred rows or more to
-// its thread pool.
-constexpr int kBand = 64;
 
 QList<QRect> paintedParts(const QImage& image) {
     const int width = image.width();
@@ -206,8 +205,8 @@ private:
     const QPixmap& groupBoxFrame() const {
         if (!m_groupBoxFrameRead) {
             m_groupBoxFrameRead = true;
-            QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-                                "png");
+            QImageReader reader(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
             reader.setAutoDetectImageFormat(false);
             m_groupBoxFrame = QPixmap::fromImage(reader.read());
         }
@@ -219,11 +218,12 @@ private:
     void drawGroupBoxFrame(const QStyleOption& option, QPainter* painter, const QWidget* widget) const {
         constexpr int kTopMargin = 3;
         const auto* box = qobject_cast<const QGroupBox*>(widget);
-        const int top = box && !box->isCheckable() && box->title().isEmpty()
-                            ? kTopMargin
-                            : std::max(QProxyStyle::pixelMetric(PM_ExclusiveIndicatorHeight, nullptr, nullptr),
-                                       option.fontMetrics.height()) +
-                                  kTopMargin;
+        const int top =
+            box && !box->isCheckable() && box->title().isEmpty()
+                ? kTopMargin
+                : std::max(QProxyStyle::pixelMetric(PM_ExclusiveIndicatorHeight, nullptr, nullptr),
+                           option.fontMetrics.height()) +
+                      kTopMargin;
         qDrawBorderPixmap(painter, option.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame());
     }
 
