@@ -9,7 +9,7 @@
 #include "search/Listing.h"
 #include "support/PaintCounter.h"
 #include "ui/TfMain.h"
-#include "ui/platform/Skin.h"
+#include "ui/style/Skin.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTableModel>

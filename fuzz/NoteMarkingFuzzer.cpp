@@ -3,7 +3,7 @@
 
 #include "FuzzInput.h"
 
-#include "ui/NotesPanel.h"
+#include "ui/panes/NotesPanel.h"
 
 #include <QApplication>
 #include <QTextBlock>

@@ -3,7 +3,7 @@
 #include "product/ProductConfig.h"
 #include "ui/TfMain.h"
 #include "ui/platform/Platform.h"
-#include "ui/platform/Skin.h"
+#include "ui/style/Skin.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 #include "glossary/ContentModule.h"
 #include "product/ProductConfig.h"
 #include "ui/TfMain.h"
-#include "ui/platform/Skin.h"
+#include "ui/style/Skin.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,14 +1,14 @@
 #include "ui/TfMain.h"
 
 #include "text/TextOps.h"
-#include "ui/AboutPanel.h"
-#include "ui/AccessibleNames.h"
-#include "ui/NotesPanel.h"
-#include "ui/OptionsPanel.h"
-#include "ui/ResultsPane.h"
-#include "ui/SearchRow.h"
-#include "ui/StatusLine.h"
-#include "ui/platform/ClickableWidgets.h"
+#include "ui/panes/AboutPanel.h"
+#include "ui/panes/AccessibleNames.h"
+#include "ui/panes/NotesPanel.h"
+#include "ui/panes/OptionsPanel.h"
+#include "ui/panes/ResultsPane.h"
+#include "ui/panes/SearchRow.h"
+#include "ui/panes/StatusLine.h"
+#include "ui/widgets/ClickableWidgets.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

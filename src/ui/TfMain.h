@@ -17,7 +17,7 @@
 #include "glossary/GlossaryStore.h"
 #include "product/ProductConfig.h"
 #include "search/Listing.h"
-#include "ui/SearchRowLayout.h"
+#include "ui/panes/SearchRowLayout.h"
 #include "ui/platform/Platform.h"
 
 #include <QString>

@@ -2,17 +2,17 @@
 // the wiring of each pane's signals to the flows that cross panes. Start-up then adjusts the layout to
 // the configuration (FormCreate).
 
-#include "ui/AboutPanel.h"
-#include "ui/NotesPanel.h"
-#include "ui/OptionsPanel.h"
-#include "ui/ResultsPane.h"
-#include "ui/SearchRow.h"
-#include "ui/StatusLine.h"
+#include "ui/panes/AboutPanel.h"
+#include "ui/panes/NotesPanel.h"
+#include "ui/panes/OptionsPanel.h"
+#include "ui/panes/ResultsPane.h"
+#include "ui/panes/SearchRow.h"
+#include "ui/panes/StatusLine.h"
 #include "ui/TfMain.h"
-#include "ui/platform/ClickableWidgets.h"
-#include "ui/platform/ControlFactory.h"
-#include "ui/platform/Skin.h"
-#include "ui/platform/SvgIcon.h"
+#include "ui/widgets/ClickableWidgets.h"
+#include "ui/widgets/ControlFactory.h"
+#include "ui/style/Skin.h"
+#include "ui/style/SvgIcon.h"
 
 #include <QAction>
 #include <QLabel>

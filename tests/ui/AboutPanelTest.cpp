@@ -1,10 +1,10 @@
 #include "WindowFixture.h"
 
-#include "ui/AboutPanel.h"
-#include "ui/ResultsView.h"
-#include "ui/platform/ClickableWidgets.h"
+#include "ui/panes/AboutPanel.h"
+#include "ui/panes/ResultsView.h"
+#include "ui/widgets/ClickableWidgets.h"
 #include "ui/platform/Platform.h"
-#include "ui/platform/SkinControls.h"
+#include "ui/widgets/SkinControls.h"
 
 #include <QAction>
 #include <QApplication>

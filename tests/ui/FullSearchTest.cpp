@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
-#include "ui/ResultsView.h"
-#include "ui/platform/SkinControls.h"
+#include "ui/panes/ResultsView.h"
+#include "ui/widgets/SkinControls.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include "ui/AboutPanel.h"
-#include "ui/ResultsView.h"
-#include "ui/platform/SkinControls.h"
+#include "ui/panes/AboutPanel.h"
+#include "ui/panes/ResultsView.h"
+#include "ui/widgets/SkinControls.h"
 
 #include <QAction>
 #include <QGroupBox>

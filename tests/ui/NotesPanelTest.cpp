@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include "ui/NotesPanel.h"
-#include "ui/ResultsView.h"
-#include "ui/platform/SkinControls.h"
+#include "ui/panes/NotesPanel.h"
+#include "ui/panes/ResultsView.h"
+#include "ui/widgets/SkinControls.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include "ui/ResultsView.h"
-#include "ui/platform/SkinControls.h"
-#include "ui/platform/TextDragDrop.h"
+#include "ui/panes/ResultsView.h"
+#include "ui/widgets/SkinControls.h"
+#include "ui/widgets/TextDragDrop.h"
 
 #include <QAction>
 #include <QApplication>

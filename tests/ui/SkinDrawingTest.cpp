@@ -2,8 +2,8 @@
 // repaint copies them. What it shows must look as the style draws it directly, in every state, and a
 // control whose state has changed must never be shown as it was.
 
-#include "ui/ResultsModel.h"
-#include "ui/ResultsView.h"
+#include "ui/panes/ResultsModel.h"
+#include "ui/panes/ResultsView.h"
 
 #include <QCheckBox>
 #include <QFrame>

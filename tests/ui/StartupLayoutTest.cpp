@@ -1,10 +1,10 @@
 #include "WindowFixture.h"
 
-#include "ui/AboutPanel.h"
-#include "ui/ResultsView.h"
-#include "ui/SearchRowLayout.h"
-#include "ui/platform/SkinControls.h"
-#include "ui/platform/SvgIcon.h"
+#include "ui/panes/AboutPanel.h"
+#include "ui/panes/ResultsView.h"
+#include "ui/panes/SearchRowLayout.h"
+#include "ui/widgets/SkinControls.h"
+#include "ui/style/SvgIcon.h"
 
 #include <QAccessible>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ui/platform/Skin.h"
+#include "ui/style/Skin.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include "ui/AboutPanel.h"
-#include "ui/ResultsPane.h"
-#include "ui/ResultsView.h"
+#include "ui/panes/AboutPanel.h"
+#include "ui/panes/ResultsPane.h"
+#include "ui/panes/ResultsView.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

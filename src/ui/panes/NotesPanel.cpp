@@ -1,11 +1,11 @@
-#include "ui/NotesPanel.h"
+#include "ui/panes/NotesPanel.h"
 
 #include "product/InterfaceTable.h"
 #include "product/ProductConfig.h"
 #include "text/TextOps.h"
-#include "ui/platform/ControlFactory.h"
+#include "ui/widgets/ControlFactory.h"
 #include "ui/platform/Platform.h"
-#include "ui/platform/Skin.h"
+#include "ui/style/Skin.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/AccessibleNames.h"
+#include "ui/panes/AccessibleNames.h"
 
 #include "product/ProductConfig.h"
 

@@ -1,4 +1,4 @@
-#include "ui/platform/SkinControls.h"
+#include "ui/widgets/SkinControls.h"
 
 SkinCheckBox::SkinCheckBox(QWidget* parent) : QCheckBox(parent) {
     connect(this, &QCheckBox::toggled, this, [this] { Q_EMIT Click(); });

@@ -1,6 +1,6 @@
-#include "ui/platform/ControlFactory.h"
+#include "ui/widgets/ControlFactory.h"
 
-#include "ui/platform/SkinControls.h"
+#include "ui/widgets/SkinControls.h"
 
 #include <QGroupBox>
 #include <QTimer>

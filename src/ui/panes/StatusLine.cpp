@@ -1,6 +1,6 @@
-#include "ui/StatusLine.h"
+#include "ui/panes/StatusLine.h"
 
-#include "ui/platform/ControlFactory.h"
+#include "ui/widgets/ControlFactory.h"
 #include "ui/platform/Platform.h"
 
 #include <QFontMetrics>

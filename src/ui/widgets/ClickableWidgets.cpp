@@ -1,4 +1,4 @@
-#include "ui/platform/ClickableWidgets.h"
+#include "ui/widgets/ClickableWidgets.h"
 
 #include <QEvent>
 #include <QMouseEvent>

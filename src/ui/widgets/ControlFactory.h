@@ -11,7 +11,7 @@ class SkinCheckBox;
 class SkinRadioButton;
 
 // Construction of the window's controls: each gets its designed name as object name. What a screen
-// reader says comes from the interface texts (ui/AccessibleNames.h), never from these identifiers.
+// reader says comes from the interface texts (ui/panes/AccessibleNames.h), never from these identifiers.
 namespace controls {
 
 /// Gives the widget its designed name as object name; returns it.

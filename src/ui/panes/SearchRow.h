@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/Listing.h"
-#include "ui/SearchRowLayout.h"
+#include "ui/panes/SearchRowLayout.h"
 
 #include <QFrame>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "ui/ResultsPane.h"
+#include "ui/panes/ResultsPane.h"
 
 #include "product/InterfaceTable.h"
 #include "text/TextOps.h"
-#include "ui/ResultsModel.h"
-#include "ui/ResultsView.h"
-#include "ui/platform/ControlFactory.h"
+#include "ui/panes/ResultsModel.h"
+#include "ui/panes/ResultsView.h"
+#include "ui/widgets/ControlFactory.h"
 #include "ui/platform/Platform.h"
-#include "ui/platform/TextDragDrop.h"
+#include "ui/widgets/TextDragDrop.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/ResultsModel.h"
+#include "ui/panes/ResultsModel.h"
 
 ResultsModel::ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
 

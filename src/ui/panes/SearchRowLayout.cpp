@@ -1,4 +1,4 @@
-#include "ui/SearchRowLayout.h"
+#include "ui/panes/SearchRowLayout.h"
 
 #include "product/ProductConfig.h"
 

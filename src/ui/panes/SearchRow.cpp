@@ -1,14 +1,14 @@
-#include "ui/SearchRow.h"
+#include "ui/panes/SearchRow.h"
 
 #include "product/InterfaceTable.h"
 #include "product/ProductConfig.h"
 #include "text/TextOps.h"
-#include "ui/platform/ControlFactory.h"
+#include "ui/widgets/ControlFactory.h"
 #include "ui/platform/Platform.h"
-#include "ui/platform/SearchLineEdit.h"
-#include "ui/platform/Skin.h"
-#include "ui/platform/SkinControls.h"
-#include "ui/platform/TextDragDrop.h"
+#include "ui/widgets/SearchLineEdit.h"
+#include "ui/style/Skin.h"
+#include "ui/widgets/SkinControls.h"
+#include "ui/widgets/TextDragDrop.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

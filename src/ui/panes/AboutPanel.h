@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/SearchRowLayout.h"
-#include "ui/platform/ClickableWidgets.h"
+#include "ui/panes/SearchRowLayout.h"
+#include "ui/widgets/ClickableWidgets.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "ui/AboutPanel.h"
+#include "ui/panes/AboutPanel.h"
 
 #include "product/InterfaceTable.h"
 #include "product/ProductConfig.h"
-#include "ui/platform/ControlFactory.h"
+#include "ui/widgets/ControlFactory.h"
 #include "ui/platform/Platform.h"
-#include "ui/platform/Skin.h"
+#include "ui/style/Skin.h"
 
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>

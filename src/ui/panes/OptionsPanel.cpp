@@ -1,9 +1,9 @@
-#include "ui/OptionsPanel.h"
+#include "ui/panes/OptionsPanel.h"
 
 #include "product/InterfaceTable.h"
 #include "product/ProductConfig.h"
-#include "ui/platform/ControlFactory.h"
-#include "ui/platform/SkinControls.h"
+#include "ui/widgets/ControlFactory.h"
+#include "ui/widgets/SkinControls.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
-#include "ui/ResultsView.h"
+#include "ui/panes/ResultsView.h"
 
-#include "ui/ResultsModel.h"
+#include "ui/panes/ResultsModel.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "ui/platform/SvgIcon.h"
+#include "ui/style/SvgIcon.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/platform/SearchLineEdit.h"
+#include "ui/widgets/SearchLineEdit.h"
 
 #include "text/TextOps.h"
 

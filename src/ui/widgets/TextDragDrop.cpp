@@ -1,4 +1,4 @@
-#include "ui/platform/TextDragDrop.h"
+#include "ui/widgets/TextDragDrop.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
