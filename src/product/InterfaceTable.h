@@ -66,6 +66,9 @@ struct InterfaceTable {
     QString strAccResultsMenu;
     QString strAccNotesMenu;
     QString strAccSystemMenu;
+    /// The language of the toolkit's own texts under this interface (edit menus, standard dialogs),
+    /// as an ISO 639-1 code.
+    QString strToolkitLanguage;
 };
 
 /// Table A (French interface).

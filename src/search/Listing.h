@@ -36,10 +36,10 @@ struct FullSearchResult {
     bool limitReached = false; ///< the maxResults-th row was added and the walk stopped there
 };
 
-/// Compares the trimmed search text with every entry of the display order's table under the options
+/// Compares the search text, as SearchTextOf reads it, with every entry of the display order's table under the options
 /// and returns the matching rows in table order, at most maxResults. onProgressStep, when given, runs
 /// once per step of round(n / 100) entries (halves to even), for a progress bar.
-FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimmedText,
+FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& searchText,
                                 const SearchOptions& options, DisplayOrder order, int numbOfLanguages,
                                 int maxResults, const std::function<void()>& onProgressStep = {});
 
@@ -51,8 +51,8 @@ int progressStepSize(int n);
 int GetFirstLetterIndexPos(const GlossaryStore& store, DisplayOrder order, const QString& strLetter,
                            int iNumbOfFL);
 
-/// The letter text that browsing takes from the search box: folded when accents are ignored, then
-/// "A" to "Z" lowered, then trimmed.
+/// The letter text that browsing takes from the search box: read as SearchTextOf reads it, folded when
+/// accents are ignored, then "A" to "Z" lowered, then trimmed.
 QString firstLetterText(const QString& searchBoxText, bool ignoreAccents);
 
 /// The rows of the run of `letter` (one character) in the display order's table; empty when the
@@ -64,5 +64,6 @@ std::vector<ResultRow> FirstLetterRows(const GlossaryStore& store, DisplayOrder 
 std::vector<ResultRow> AllRows(const GlossaryStore& store, DisplayOrder order, int numbOfLanguages);
 
 /// Row search: index of the first caption that begins with findText (already passed through
-/// LowerCaseAscii and TrimText by the caller), comparing as the incremental search does; -1 when none.
+/// LowerCaseAscii by the caller, and read as SearchTextOf reads it), comparing as the incremental search
+/// does; -1 when none.
 int SearchCaptions(const std::vector<QString>& captions, const QString& findText, bool ignoreAccents);

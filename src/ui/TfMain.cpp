@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -66,9 +65,8 @@ void TfMain::FormCreate() {
     if (oneLanguage)
         m_search->hideDisplayOrder();
 
-    setFixedSize(m_clientWidth, m_clientHeight);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    platform::setFixedWindowSize(this, QSize(m_clientWidth, m_clientHeight));
+    platform::placeOnScreen(this);
     placeAnchoredControls();
     placeAboutPanel(AboutPanel::kShortHeight);
 
@@ -134,7 +132,7 @@ void TfMain::setCountLabel(const QString& text) {
 }
 
 void TfMain::FullSearch() {
-    const QString searchText = TrimText(m_search->searchText());
+    const QString searchText = SearchTextOf(m_search->searchText());
     if (searchText.size() < m_config.iMinSearchLength) {
         platform::showMessage(this, strMsgMinLength);
         return;
@@ -236,7 +234,7 @@ void TfMain::firstLetterTyped() {
     if (!m_config.wholeListMode())
         FirstLetterSearch(false);
     else
-        SearchListView(TrimText(LowerCaseAscii(m_search->searchText())));
+        SearchListView(SearchTextOf(LowerCaseAscii(m_search->searchText())));
 }
 
 void TfMain::timerFirstLetterSearchTimer() {
@@ -266,7 +264,7 @@ void TfMain::displayOrderClick() {
         FullSearch();
         return;
     }
-    const QString t = TrimText(m_search->searchText());
+    const QString t = SearchTextOf(m_search->searchText());
     if (t.isEmpty()) {
         FirstLetterSearch(true);
         return;
@@ -275,7 +273,7 @@ void TfMain::displayOrderClick() {
         return;
     FirstLetterSearch(false);
     if (t.size() > 1)
-        SearchListView(TrimText(LowerCaseAscii(m_search->searchText())));
+        SearchListView(SearchTextOf(LowerCaseAscii(m_search->searchText())));
 }
 
 void TfMain::GetNotes() {
@@ -285,7 +283,7 @@ void TfMain::GetNotes() {
     if (id < 0 || size_t(id) >= m_store.NotesList.size())
         return;
     m_notes->showNote(m_store.DecryptThis(m_store.NotesList[size_t(id)]), m_results->selectedCaption(),
-                      m_options->searchOptions(), TrimText(m_search->searchText()));
+                      m_options->searchOptions(), SearchTextOf(m_search->searchText()));
 }
 
 void TfMain::LoadIntLangA() {
@@ -316,6 +314,7 @@ void TfMain::loadInterface(Interface intLang) {
     strMsgTooMany = T.strTooManyPrefix + QString::number(m_config.iMaxResults) + T.strTooManySuffix;
     strMsgNoMatchFor = T.strNoMatchFor;
 
+    platform::useToolkitLanguage(T.strToolkitLanguage);
     setWindowTitle(title);
     miAbout->setText(T.strAbout);
     miClose->setText(T.strClose);
