@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -158,7 +160,26 @@ TEST_F(DesktopTest, MessageBoxIsWideEnoughForItsWholeTitle) {
     }
 }
 
-TEST_F(DesktopTest, AboutMemoShowsItsLastLineWholeAtTheEnd) {
+// The lines of the memo's text that reach into its view, cut or whole, as "whole" or "cut: <text>".
+QStringList linesInView(QPlainTextEdit* memo) {
+    QStringList seen;
+    const int bottom = memo->viewport()->height();
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
+        for (int i = 0; block.layout() && i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            QTextCursor start(block);
+            start.setPosition(block.position() + line.textStart());
+            const QRect r = memo->cursorRect(start);
+            if (r.bottom() < 0 || r.top() >= bottom)
+                continue;
+            const bool whole = r.top() >= 0 && r.bottom() < bottom;
+            seen << (whole ? u"whole"_s : u"cut: "_s + block.text().mid(line.textStart(), line.textLength()));
+        }
+    }
+    return seen;
+}
+
+TEST_F(DesktopTest, AboutMemoNeverShowsALineCutThrough) {
     open();
     for (const bool italian : {false, true}) {
         if (italian)
@@ -166,37 +187,35 @@ TEST_F(DesktopTest, AboutMemoShowsItsLastLineWholeAtTheEnd) {
         QTest::mouseClick(control("imgInfo"), Qt::LeftButton);
         ASSERT_TRUE(control("pAbout")->isVisible());
         auto* memo = control<QPlainTextEdit>("memAboutExtraInfo");
-        memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
-        QApplication::processEvents();
-        const QTextBlock last = memo->document()->lastBlock();
-        const QRectF lastLine = memo->blockBoundingGeometry(last).translated(memo->contentOffset());
-        EXPECT_LE(lastLine.bottom(), memo->viewport()->height())
-            << "the last line, ending \"" << last.text().right(12).toStdString() << "\", is whole";
+        QScrollBar* bar = memo->verticalScrollBar();
+        for (const int value : {0, bar->maximum()}) {
+            bar->setValue(value);
+            QApplication::processEvents();
+            const QStringList seen = linesInView(memo);
+            EXPECT_FALSE(seen.isEmpty());
+            for (const QString& line : seen)
+                EXPECT_EQ(line, u"whole"_s) << "scrolled to " << value << (italian ? " in Italian" : " in French");
+        }
+        QTextCursor end(memo->document());
+        end.movePosition(QTextCursor::End);
+        EXPECT_LT(memo->cursorRect(end).bottom(), memo->viewport()->height()) << "the last line can be read";
         EXPECT_LE(memo->geometry().bottom(), control("pAbout")->contentsRect().bottom())
             << "the memo ends inside the panel's frame";
         QTest::mouseClick(control("pAbout"), Qt::LeftButton, {}, QPoint(control("pAbout")->width() - 4, 4));
     }
 }
 
-TEST_F(DesktopTest, WindowOffersNoMaximiseAndTakesAMaximisedSizeUntilRestored) {
+TEST_F(DesktopTest, WindowIsFixedAndOffersNoMaximise) {
     open();
-    const QSize designed = w->size();
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::CustomizeWindowHint)) << "no buttons but those asked for";
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_EQ(w->minimumSize(), designed);
-    EXPECT_EQ(w->maximumSize(), designed);
-
-    w->setWindowState(Qt::WindowMaximized);
-    QApplication::processEvents();
-    EXPECT_EQ(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
-        << "a compositor's maximised size is taken whole";
-    EXPECT_EQ(control("lvResults")->mapTo(w.get(), QPoint()), QPoint(8, 8)) << "the controls stay put";
-
-    w->setWindowState(Qt::WindowNoState);
-    QApplication::processEvents();
-    EXPECT_EQ(w->maximumSize(), designed);
-    EXPECT_TRUE(waitUntil([&] { return w->size() == designed; }));
+    EXPECT_EQ(w->minimumSize(), w->size());
+    EXPECT_EQ(w->maximumSize(), w->size());
+    clickButton(control<SkinCheckBox>("chkOnTop"));
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << "staying on top keeps the caption";
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 struct PlaceCase {

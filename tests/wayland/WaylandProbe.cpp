@@ -1,9 +1,11 @@
 // A probe for the program under a Wayland compositor. Qt loads it into the unmodified program as a
 // generic plugin (QT_QPA_GENERIC_PLUGINS=glossarywaylandprobe). Once the main window is shown it asks
-// the compositor to maximise the window, as the caption's maximise button would, then to show it full
-// screen, then to restore it, and reports after each step what the window is; then it closes the
-// window as the user would. A compositor that finds the window's surface at odds with what it
-// configured ends the connection, and the program with it: the steps' reports then stop short.
+// for the window to be maximised, then full screen, then restored, as the caption's buttons do: on the
+// native window, so that the widgets learn of each state only from the compositor's answer, as they
+// do when the compositor decides it alone. Then it resizes the native window as a compositor's
+// configure would. After each step it reports what the window is; then it closes the window as the
+// user would. A compositor that finds the window's surface at odds with what it configured ends the
+// connection, and the program with it: the reports then stop short.
 
 #include <QApplication>
 #include <QGenericPlugin>
@@ -60,7 +62,9 @@ private:
     }
 
     QString describe() const {
-        const Qt::WindowStates states = m_window->windowHandle()->windowStates();
+        // The widget's state is the one the compositor last configured; the native window's is the
+        // one last asked for.
+        const Qt::WindowStates states = m_window->windowState();
         QString state = QStringLiteral("normal");
         if (states & Qt::WindowFullScreen)
             state = QStringLiteral("full screen");
@@ -77,9 +81,10 @@ private:
 
     void runSteps() {
         const std::vector<std::pair<QString, std::function<void()>>> steps = {
-            {QStringLiteral("after maximise"), [this] { m_window->setWindowState(Qt::WindowMaximized); }},
-            {QStringLiteral("after full screen"), [this] { m_window->setWindowState(Qt::WindowFullScreen); }},
-            {QStringLiteral("after restore"), [this] { m_window->setWindowState(Qt::WindowNoState); }},
+            {QStringLiteral("after maximise"), [this] { m_window->windowHandle()->setWindowStates(Qt::WindowMaximized); }},
+            {QStringLiteral("after full screen"), [this] { m_window->windowHandle()->setWindowStates(Qt::WindowFullScreen); }},
+            {QStringLiteral("after restore"), [this] { m_window->windowHandle()->setWindowStates(Qt::WindowNoState); }},
+            {QStringLiteral("after resize"), [this] { m_window->windowHandle()->resize(900, 600); }},
         };
         int delay = 0;
         for (const auto& [name, request] : steps) {

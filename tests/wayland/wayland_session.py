@@ -4,7 +4,8 @@ survives what compositors do to windows.
 
     wayland_session.py desktop PROGRAM PROBE_DIR  weston's desktop shell: the window is asked to be
                                                   maximised, as its caption's maximise button would
-                                                  ask, then to be full screen, then restored
+                                                  ask, then to be full screen, then restored, then
+                                                  resized
     wayland_session.py kiosk PROGRAM PROBE_DIR    weston's kiosk shell, which configures every window
                                                   full screen as it maps it (its own size, not the
                                                   window's), then the same requests
@@ -81,7 +82,7 @@ def start_weston(shell, runtime_dir, socket_name, log_path):
     return None, "weston opened no socket within 15 s"
 
 
-def check_run(output, status):
+def check_run(shell, output, status):
     """The probe's reports in order, each as the window should then be."""
     if "Protocol error" in output or "fatal error" in output:
         return "the compositor ended the connection"
@@ -92,7 +93,7 @@ def check_run(output, status):
         return "the program did not run on the Wayland platform"
     window = re.compile(r"window (\d+x\d+), panes (\d+x\d+), ([a-z ]+), maximise button ([a-z ]+)$")
     seen = {}
-    for step in ("shown", "after maximise", "after full screen", "after restore"):
+    for step in ("shown", "after maximise", "after full screen", "after restore", "after resize"):
         match = window.match(reports.get(step, ""))
         if match is None:
             return "no report " + step
@@ -103,13 +104,18 @@ def check_run(output, status):
             return "the caption offers maximise (%s)" % step
         if step_panes != panes:
             return "the controls moved or changed size %s: %s, not %s" % (step, step_panes, panes)
-    if seen["after maximise"][2] != "maximised":
+        if state == "maximised":
+            width, height = map(int, size.split("x"))
+            if width <= 517 or height <= 411:
+                return "the maximised window did not take the compositor's size: " + size
+        elif state != "full screen" and size != DESIGNED:
+            return "the window is %s %s (%s), not %s" % (size, step, state, DESIGNED)
+    if shell == "desktop" and seen["after maximise"][2] != "maximised":
         return "the window is not maximised after the request"
-    width, height = map(int, seen["after maximise"][0].split("x"))
-    if width <= 517 or height <= 411:
-        return "the maximised window did not take the compositor's size: " + seen["after maximise"][0]
-    if seen["after restore"][0] != DESIGNED and seen["after restore"][2] == "normal":
-        return "the restored window is %s, not %s" % (seen["after restore"][0], DESIGNED)
+    if shell == "desktop" and seen["after restore"][2] != "normal":
+        return "the window is not restored after the request"
+    if shell == "kiosk" and seen["shown"][2] != "full screen":
+        return "the kiosk shell did not configure the window full screen"
     if "probe: quit" not in output:
         return "the program did not quit after its window closed"
     return None
@@ -145,7 +151,7 @@ def main():
             stop(program_process)
             output = program_process.stdout.read() if program_process.stdout else ""
             return fail("the program did not end within 60 s", output)
-        problem = check_run(output, program_process.returncode)
+        problem = check_run(shell, output, program_process.returncode)
         if problem:
             return fail(problem, output)
         print(output, end="")

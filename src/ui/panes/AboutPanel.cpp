@@ -10,7 +10,13 @@
 #include <QGraphicsDropShadowEffect>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -58,7 +64,7 @@ AboutPanel::AboutPanel(const QString& makerWebAddress, QWidget* parent)
     Image2->setGeometry(226, 120, 88, 36);
 
     memAboutExtraInfo->setObjectName(QStringLiteral("memAboutExtraInfo"));
-    memAboutExtraInfo->setGeometry(10, kMemoTop, 308, 98);
+    memAboutExtraInfo->setGeometry(10, kMemoTop, kMemoWidth, kMemoHeight);
     memAboutExtraInfo->setReadOnly(true);
     memAboutExtraInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memAboutExtraInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -92,10 +98,38 @@ void AboutPanel::retranslate(const ProductConfig& config, Interface intLang, con
     m_memoText += T.strWarranty1 + T.strWarranty2;
     QString memo = m_memoText;
     memAboutExtraInfo->setPlainText(memo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    fitMemoToWholeLines();
 
     const QString& family = a ? config.strFamilyName_IntA : config.strFamilyName_IntB;
     lblAboutAppID->setText(family + config.strAboutSeparator + config.strAppID + config.strAboutSeparator +
                            QStringLiteral("Ver ") + config.strVersion + config.strVersionSuffix);
+}
+
+void AboutPanel::fitMemoToWholeLines() {
+    // The memo shows its lines one under the other from a margin below its top edge. At its designed
+    // height the last of them was cut through at the bottom edge. It is made as high as its whole text
+    // where that fits in the room under it, and otherwise as high as the whole lines that fit; the
+    // scroll bar brings the others.
+    QTextDocument* document = memAboutExtraInfo->document();
+    const QAbstractTextDocumentLayout* layout = document->documentLayout();
+    const int frame = 2 * memAboutExtraInfo->frameWidth();
+    const qreal room = kMemoRoom - frame;
+    qreal top = document->documentMargin();
+    qreal shown = 0; // the bottom of the lowest line that fits in the room
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        const qreal blockHeight = layout->blockBoundingRect(block).height();
+        for (int i = 0; block.layout() && i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            const qreal bottom = top + line.y() + line.height();
+            if (bottom <= room)
+                shown = bottom;
+        }
+        top += blockHeight;
+    }
+    if (shown <= 0)
+        return;
+    const qreal whole = top + document->documentMargin() <= room ? top + document->documentMargin() : shown;
+    controls::setHeight(memAboutExtraInfo, static_cast<int>(std::ceil(whole)) + frame);
 }
 
 void AboutPanel::place(QSize clientSize, int captionHeight, int height) {
@@ -107,6 +141,7 @@ void AboutPanel::place(QSize clientSize, int captionHeight, int height) {
 void AboutPanel::open(bool timed) {
     raise();
     show();
+    fitMemoToWholeLines(); // laid out at its width now
     if (timed)
         timerAbout->start();
 }

@@ -119,28 +119,30 @@ void useToolkitLanguage(const QString& languageCode) {
 
 namespace {
 
-// Lets the window take the maximised size it is given, and gives it its fixed size again after.
+// Keeps a window whose size the window system does not hold fixed at its size, except while it is
+// maximised or full screen: any other size it is given is undone as soon as the window has taken it.
 class FixedSizeKeeper : public QObject {
 public:
     FixedSizeKeeper(QWidget* window, QSize size) : QObject(window), m_window(window), m_size(size) {
-        window->setFixedSize(size);
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The state changes before the window is drawn at the compositor's size: lifting the limit
-        // here lets that size through. A full screen window may stay smaller; the compositor centres it.
-        if (watched == m_window && event->type() == QEvent::WindowStateChange) {
-            if (m_window->windowState().testFlag(Qt::WindowMaximized))
-                m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            else
-                m_window->setFixedSize(m_size);
-        }
+        if (watched == m_window &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+            QMetaObject::invokeMethod(this, &FixedSizeKeeper::restoreSize, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void restoreSize() {
+        // A resize would also end the full screen state that the compositor gave.
+        constexpr Qt::WindowStates kSized = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+        if ((m_window->windowState() & kSized) == 0 && m_window->size() != m_size)
+            m_window->resize(m_size);
+    }
+
     QWidget* m_window;
     QSize m_size;
 };
@@ -151,6 +153,18 @@ void setFixedWindowSize(QWidget* window, QSize size) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                            (window->windowFlags() & Qt::WindowStaysOnTopHint));
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        window->setFixedSize(size);
+        return;
+    }
+    // Qt's Wayland platform holds every size a compositor configures within the window's smallest and
+    // largest sizes, even a maximised one, which the compositor requires exactly: a compositor that
+    // maximises the window anyway (a tiling one, a shortcut, a double click on the caption) would see
+    // a surface of the fixed size and end the program. So only the smallest size is given; a larger
+    // size is taken while maximised or full screen, and undone otherwise.
+    window->setMinimumSize(size);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->resize(size);
     new FixedSizeKeeper(window, size); // the window owns it
 }
 

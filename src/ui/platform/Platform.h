@@ -57,11 +57,11 @@ QString applicationTitle();
 /// when they are missing. Each call replaces the language of the one before.
 void useToolkitLanguage(const QString& languageCode);
 
-/// Makes the window one of a fixed client size whose caption offers no maximise button. A compositor
-/// may maximise it anyway (a tiling one, or a menu's entry), and a Wayland compositor ends the program
-/// of a maximised window whose surface is not exactly the size it configured: while maximised, the
-/// window takes the size it is given, its controls staying where they are, and it takes its fixed
-/// size again when it is no longer maximised. Call it before the window is first shown.
+/// Makes the window one of a fixed client size whose caption offers no maximise button. Under Wayland,
+/// where the compositor decides and Qt holds its sizes within the window's limits, the window gets
+/// only a smallest size: it takes the size a compositor gives it while maximised or full screen, its
+/// controls staying where they are, and its fixed size again as soon as it is neither. Call it before
+/// the window is first shown.
 void setFixedWindowSize(QWidget* window, QSize size);
 
 /// The top-left corner of a window's frame of frameSize placed in the screen's available area: centred
