@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -59,11 +60,17 @@ void WaitCursor::restore() {
 }
 
 int captionRoomFor(const QWidget* window, const QString& title) {
-    QFont font = window->font();
-    font.setBold(true);
+    // The window manager draws the caption in its own font, often the desktop's title font and larger
+    // than the window's: the title is measured in the wider of the two, bold.
+    QFont own = window->font();
+    own.setBold(true);
+    QFont desktop = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    desktop.setBold(true);
+    const int text = std::max(QFontMetrics(own).horizontalAdvance(title),
+                              QFontMetrics(desktop).horizontalAdvance(title));
     // The caption's icon and its three buttons, each about a caption high, and the gaps between them.
     const int decorations = kCaptionDecorations * std::max(captionHeight(window), kSmallestCaptionHeight);
-    return QFontMetrics(font).horizontalAdvance(title) + decorations;
+    return text + decorations;
 }
 
 void showMessage(QWidget* window, const QString& text) {

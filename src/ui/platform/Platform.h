@@ -33,8 +33,8 @@ private:
     bool m_set = false;
 };
 
-/// The width a caption needs to show `title` whole beside its icon and buttons: the title in the
-/// window's font made bold, as window managers draw captions, and a caption height per decoration.
+/// The width a caption needs to show `title` whole beside its icon and buttons: the title in bold, in
+/// the wider of the window's font and the desktop's title font, and a caption height per decoration.
 int captionRoomFor(const QWidget* window, const QString& title);
 
 /// A modal message with a single OK button, titled with the window's caption and at least as wide as
