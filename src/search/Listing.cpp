@@ -42,7 +42,8 @@ FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& searc
                                 const SearchOptions& options, DisplayOrder order, int numbOfLanguages,
                                 int maxResults, const std::function<void()>& onProgressStep) {
     FullSearchResult result;
-    QString needle = PrepareSearchText(SearchTextOf(searchText), options.wholeWords, options.caseSensitive, options.ignoreAccents);
+    QString needle = PrepareSearchText(SearchTextOf(searchText), options.wholeWords, options.caseSensitive,
+                                       options.ignoreAccents);
     const TDictionaryTable& primary = primaryTable(store, order);
     const TDictionaryTable& partner = partnerTable(store, order);
     const int step = onProgressStep ? progressStepSize(store.iNumbOfEntries) : 0;

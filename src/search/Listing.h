@@ -36,9 +36,9 @@ struct FullSearchResult {
     bool limitReached = false; ///< the maxResults-th row was added and the walk stopped there
 };
 
-/// Compares the search text, as SearchTextOf reads it, with every entry of the display order's table under the options
-/// and returns the matching rows in table order, at most maxResults. onProgressStep, when given, runs
-/// once per step of round(n / 100) entries (halves to even), for a progress bar.
+/// Compares the search text, as SearchTextOf reads it, with every entry of the display order's table under
+/// the options and returns the matching rows in table order, at most maxResults. onProgressStep, when given,
+/// runs once per step of round(n / 100) entries (halves to even), for a progress bar.
 FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& searchText,
                                 const SearchOptions& options, DisplayOrder order, int numbOfLanguages,
                                 int maxResults, const std::function<void()>& onProgressStep = {});

@@ -49,9 +49,9 @@ QStringList editMenuCaptions(QLineEdit* box) {
 
 TEST_F(DesktopTest, SearchBoxMenuSpeaksTheInterfacesLanguageAfterEverySwitch) {
     open();
-    const QStringList french = {u"&Annuler"_s, u"&Rétablir"_s, u"Co&uper"_s, u"Cop&ier"_s,
+    const QStringList french = {u"&Annuler"_s, u"&Rétablir"_s, u"Co&uper"_s,          u"Cop&ier"_s,
                                 u"Co&ller"_s,  u"Supprimer"_s, u"Tout sélectionner"_s};
-    const QStringList italian = {u"Ann&ulla"_s, u"&Rifai"_s,  u"&Taglia"_s,       u"&Copia"_s,
+    const QStringList italian = {u"Ann&ulla"_s, u"&Rifai"_s,  u"&Taglia"_s,        u"&Copia"_s,
                                  u"&Incolla"_s, u"Elimina"_s, u"Seleziona tutto"_s};
     auto* box = control<QLineEdit>("EditSearch");
     EXPECT_EQ(editMenuCaptions(box), french) << "the interface at start is French";
@@ -92,7 +92,8 @@ TEST_P(SidewaysTest, ColumnsNeverShift) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, SidewaysTest,
-                         ::testing::Values(SidewaysCase{"term", 0, false}, SidewaysCase{"translation", 1, false},
+                         ::testing::Values(SidewaysCase{"term", 0, false},
+                                           SidewaysCase{"translation", 1, false},
                                            SidewaysCase{"term_then_right", 0, true},
                                            SidewaysCase{"translation_then_right", 1, true}),
                          [](const auto& info) { return caseName(info); });
@@ -194,7 +195,8 @@ TEST_F(DesktopTest, AboutMemoNeverShowsALineCutThrough) {
             const QStringList seen = linesInView(memo);
             EXPECT_FALSE(seen.isEmpty());
             for (const QString& line : seen)
-                EXPECT_EQ(line, u"whole"_s) << "scrolled to " << value << (italian ? " in Italian" : " in French");
+                EXPECT_EQ(line, u"whole"_s)
+                    << "scrolled to " << value << (italian ? " in Italian" : " in French");
         }
         QTextCursor end(memo->document());
         end.movePosition(QTextCursor::End);
@@ -214,7 +216,8 @@ TEST_F(DesktopTest, WindowIsFixedAndOffersNoMaximise) {
     EXPECT_EQ(w->minimumSize(), w->size());
     EXPECT_EQ(w->maximumSize(), w->size());
     clickButton(control<SkinCheckBox>("chkOnTop"));
-    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << "staying on top keeps the caption";
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
+        << "staying on top keeps the caption";
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
@@ -235,13 +238,13 @@ TEST_P(PlacementTest, CaptionStaysOnTheScreen) {
 // The window's frame is 517 x 411 plus its caption; screens in logical pixels, a 27-pixel panel on top.
 INSTANTIATE_TEST_SUITE_P(
     Screens, PlacementTest,
-    ::testing::Values(PlaceCase{"fits_and_is_centred", QRect(0, 27, 1366, 741), QSize(517, 441), QPoint(424, 177)},
-                      PlaceCase{"at_one_and_a_half", QRect(0, 18, 911, 494), QSize(517, 441), QPoint(197, 44)},
-                      PlaceCase{"at_two_too_tall_caption_at_the_top", QRect(0, 14, 683, 370), QSize(517, 441),
-                                QPoint(83, 14)},
-                      PlaceCase{"too_wide_and_too_tall", QRect(100, 20, 400, 300), QSize(517, 441),
-                                QPoint(100, 20)},
-                      PlaceCase{"second_screen", QRect(1920, 0, 1920, 1080), QSize(517, 441), QPoint(2621, 319)}),
+    ::testing::Values(
+        PlaceCase{"fits_and_is_centred", QRect(0, 27, 1366, 741), QSize(517, 441), QPoint(424, 177)},
+        PlaceCase{"at_one_and_a_half", QRect(0, 18, 911, 494), QSize(517, 441), QPoint(197, 44)},
+        PlaceCase{"at_two_too_tall_caption_at_the_top", QRect(0, 14, 683, 370), QSize(517, 441),
+                  QPoint(83, 14)},
+        PlaceCase{"too_wide_and_too_tall", QRect(100, 20, 400, 300), QSize(517, 441), QPoint(100, 20)},
+        PlaceCase{"second_screen", QRect(1920, 0, 1920, 1080), QSize(517, 441), QPoint(2621, 319)}),
     [](const auto& info) { return caseName(info); });
 
 } // namespace

@@ -75,15 +75,18 @@ private:
         const bool maximiseOffered =
             flags.testFlag(Qt::WindowMaximizeButtonHint) || !flags.testFlag(Qt::CustomizeWindowHint);
         return QStringLiteral("window %1, panes %2, %3, maximise button %4")
-            .arg(sizeText(m_window->windowHandle()->size()), sizeText(m_window->childrenRect().size()),
-                 state, maximiseOffered ? QStringLiteral("offered") : QStringLiteral("not offered"));
+            .arg(sizeText(m_window->windowHandle()->size()), sizeText(m_window->childrenRect().size()), state,
+                 maximiseOffered ? QStringLiteral("offered") : QStringLiteral("not offered"));
     }
 
     void runSteps() {
         const std::vector<std::pair<QString, std::function<void()>>> steps = {
-            {QStringLiteral("after maximise"), [this] { m_window->windowHandle()->setWindowStates(Qt::WindowMaximized); }},
-            {QStringLiteral("after full screen"), [this] { m_window->windowHandle()->setWindowStates(Qt::WindowFullScreen); }},
-            {QStringLiteral("after restore"), [this] { m_window->windowHandle()->setWindowStates(Qt::WindowNoState); }},
+            {QStringLiteral("after maximise"),
+             [this] { m_window->windowHandle()->setWindowStates(Qt::WindowMaximized); }},
+            {QStringLiteral("after full screen"),
+             [this] { m_window->windowHandle()->setWindowStates(Qt::WindowFullScreen); }},
+            {QStringLiteral("after restore"),
+             [this] { m_window->windowHandle()->setWindowStates(Qt::WindowNoState); }},
             {QStringLiteral("after resize"), [this] { m_window->windowHandle()->resize(900, 600); }},
         };
         int delay = 0;
@@ -114,9 +117,8 @@ class WaylandProbePlugin : public QGenericPlugin {
 public:
     /// Qt owns the returned object and deletes it when the application ends.
     QObject* create(const QString& key, const QString&) override {
-        return key.compare(QLatin1String("glossarywaylandprobe"), Qt::CaseInsensitive) == 0
-                   ? new WaylandProbe
-                   : nullptr;
+        return key.compare(QLatin1String("glossarywaylandprobe"), Qt::CaseInsensitive) == 0 ? new WaylandProbe
+                                                                                            : nullptr;
     }
 };
 

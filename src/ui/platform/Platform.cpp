@@ -66,8 +66,8 @@ int captionRoomFor(const QWidget* window, const QString& title) {
     own.setBold(true);
     QFont desktop = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     desktop.setBold(true);
-    const int text = std::max(QFontMetrics(own).horizontalAdvance(title),
-                              QFontMetrics(desktop).horizontalAdvance(title));
+    const int text =
+        std::max(QFontMetrics(own).horizontalAdvance(title), QFontMetrics(desktop).horizontalAdvance(title));
     // The caption's icon and its three buttons, each about a caption high, and the gaps between them.
     const int decorations = kCaptionDecorations * std::max(captionHeight(window), kSmallestCaptionHeight);
     return text + decorations;
@@ -158,8 +158,8 @@ private:
 
 void setFixedWindowSize(QWidget* window, QSize size) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                           (window->windowFlags() & Qt::WindowStaysOnTopHint));
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | (window->windowFlags() & Qt::WindowStaysOnTopHint));
     if (QGuiApplication::platformName() != QLatin1String("wayland")) {
         window->setFixedSize(size);
         return;
