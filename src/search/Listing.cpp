@@ -124,18 +124,26 @@ std::vector<ResultRow> AllRows(const GlossaryStore& store, DisplayOrder order, i
     return rows;
 }
 
-int SearchCaptions(const std::vector<QString>& captions, const QString& findText, bool ignoreAccents) {
+QString RowSearchKey(const QString& findText, bool ignoreAccents) {
     QString typed = SearchTextOf(findText);
     QString key = ignoreAccents ? ReplaceAccents(typed) : typed;
     WipeText(typed);
-    for (size_t r = 0; r < captions.size(); ++r) {
-        QString folded = ignoreAccents ? ReplaceAccents(captions[r]) : captions[r];
-        QString caption = LowerCaseAscii(folded);
-        WipeText(folded);
-        const bool found = QStringView(caption).left(key.size()) == key;
-        WipeText(caption);
-        if (found)
+    return key;
+}
+
+bool CaptionBeginsWith(const QString& caption, const QString& key, bool ignoreAccents) {
+    QString folded = ignoreAccents ? ReplaceAccents(caption) : caption;
+    QString lowered = LowerCaseAscii(folded);
+    WipeText(folded);
+    const bool found = QStringView(lowered).left(key.size()) == key;
+    WipeText(lowered);
+    return found;
+}
+
+int SearchCaptions(const std::vector<QString>& captions, const QString& findText, bool ignoreAccents) {
+    const QString key = RowSearchKey(findText, ignoreAccents);
+    for (size_t r = 0; r < captions.size(); ++r)
+        if (CaptionBeginsWith(captions[r], key, ignoreAccents))
             return static_cast<int>(r);
-    }
     return -1;
 }
