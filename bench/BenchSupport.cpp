@@ -125,20 +125,20 @@ bool RatioReporter::printRatios(const std::vector<Ratio>& ratios) const {
         return true;
     };
     bool met = true;
-    std::printf("\n%-86s %7s %7s %7s %5s\n", "ratio (per iteration, median of the repetitions)", "wall", "cpu",
-                "instr", "goal");
+    std::printf("\n%-94s %7s %7s %7s %5s\n", "ratio (per iteration, median of the repetitions)", "wall",
+                "cpu", "instr", "goal");
     for (const Ratio& r : ratios) {
         Times top;
         Times bottom;
         if (!sum(r.numerators, top) || !sum(r.denominators, bottom) || bottom.wall <= 0 || bottom.cpu <= 0) {
-            std::printf("%-86s %7s\n", r.label.c_str(), "not run");
+            std::printf("%-94s %7s\n", r.label.c_str(), "not run");
             continue;
         }
         const double wall = top.wall / bottom.wall / r.divisor;
         const double cpu = top.cpu / bottom.cpu / r.divisor;
         const bool counted = top.instructions > 0 && bottom.instructions > 0;
         const double instructions = counted ? top.instructions / bottom.instructions / r.divisor : 0;
-        std::printf("%-86s %7.3f %7.3f", r.label.c_str(), wall, cpu);
+        std::printf("%-94s %7.3f %7.3f", r.label.c_str(), wall, cpu);
         if (counted)
             std::printf(" %7.3f", instructions);
         else
@@ -168,14 +168,16 @@ double callgrindInstructions(const std::string& program, const std::vector<std::
     if (valgrind.isEmpty() || !dir.isValid())
         return -1;
     const QString out = dir.filePath(QStringLiteral("callgrind.out"));
-    QStringList args = {QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
-                        QStringLiteral("--callgrind-out-file=") + out, QString::fromStdString(program)};
+    QStringList args = {QStringLiteral("--quiet"), QStringLiteral("--tool=callgrind"),
+                        QStringLiteral("--collect-atstart=no"), QStringLiteral("--callgrind-out-file=") + out,
+                        QString::fromStdString(program)};
     for (const std::string& a : arguments)
         args.append(QString::fromStdString(a));
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(valgrind, args);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         return -1;
     QFile file(out);
     if (!file.open(QIODevice::ReadOnly))
@@ -183,7 +185,7 @@ double callgrindInstructions(const std::string& program, const std::vector<std::
     // The first event is Ir, instructions read; "summary:" (older callgrind) or "totals:" holds it.
     while (!file.atEnd()) {
         const QByteArray line = file.readLine().trimmed();
-        for (const QByteArray prefix : {QByteArrayLiteral("summary:"), QByteArrayLiteral("totals:")})
+        for (const QByteArray& prefix : {QByteArrayLiteral("summary:"), QByteArrayLiteral("totals:")})
             if (line.startsWith(prefix)) {
                 bool ok = false;
                 const double count = line.mid(prefix.size()).trimmed().split(' ').front().toDouble(&ok);

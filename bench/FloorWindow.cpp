@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
     searchRow->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     place(new QLineEdit(searchRow), QRect(3, 6, 209, 19))->setMaxLength(config.iMaxSearchTextLength);
     place(new QPushButton(T.strSearchButton, searchRow), QRect(215, 2, 73, 19))->setDefault(true);
-    place(new QRadioButton(langA + QLatin1Char('-') + langB, searchRow), QRect(292, 5, 102, 25))->setChecked(true);
+    place(new QRadioButton(langA + QLatin1Char('-') + langB, searchRow), QRect(292, 5, 102, 25))
+        ->setChecked(true);
     place(new QRadioButton(langB + QLatin1Char('-') + langA, searchRow), QRect(394, 5, 102, 25));
     place(new QLabel(&window), QRect(8, 249, 74, 13));
     place(new QProgressBar(&window), QRect(8, 248, 500, 17))->hide();

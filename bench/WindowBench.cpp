@@ -359,10 +359,12 @@ void countFullSearchInstructions(RatioReporter& reporter, const std::string& sel
     for (const std::string region : {"full_search", "decipher_every_term"}) {
         const double count = callgrindInstructions(self, {kCountFlag + region});
         if (count > 0)
-            reporter.setInstructions("BM_FullSearchBesideDeciphering:" + region + "_s", count / kCountedPasses);
+            reporter.setInstructions("BM_FullSearchBesideDeciphering:" + region + "_s",
+                                     count / kCountedPasses);
         std::printf("  %-22s %s\n", region.c_str(),
-                    count > 0 ? (std::to_string(qint64(count / kCountedPasses)) + " instructions per pass").c_str()
-                              : "not counted");
+                    count > 0
+                        ? (std::to_string(qint64(count / kCountedPasses)) + " instructions per pass").c_str()
+                        : "not counted");
     }
 }
 

@@ -46,8 +46,9 @@ class FirstPaintProbePlugin : public QGenericPlugin {
 public:
     /// Qt owns the returned object and deletes it when the application ends.
     QObject* create(const QString& key, const QString&) override {
-        return key.compare(QLatin1String("glossaryfirstpaint"), Qt::CaseInsensitive) == 0 ? new FirstPaintProbe
-                                                                                          : nullptr;
+        return key.compare(QLatin1String("glossaryfirstpaint"), Qt::CaseInsensitive) == 0
+                   ? new FirstPaintProbe
+                   : nullptr;
     }
 };
 

@@ -3,9 +3,10 @@
 #include "product/InterfaceTable.h"
 #include "product/ProductConfig.h"
 #include "ui/widgets/ControlFactory.h"
-#include "ui/widgets/SkinControls.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QRadioButton>
 
 using controls::makeCheckBox;
 using controls::makeGroup;
@@ -35,14 +36,14 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     rbIntLang2 = makeRadio(gbInterface, "rbIntLang2", QRect(1, 41, 148, 25));
     chkOnTop = makeCheckBox(gbInterface, "chkOnTop", 62);
 
-    connect(chkWholeWordsOnly, &SkinCheckBox::Click, this, &OptionsPanel::chkWholeWordsOnlyClick);
-    connect(chkCaseSensitive, &SkinCheckBox::Click, this, &OptionsPanel::chkCaseSensitiveClick);
-    connect(chkIgnoreAccents, &SkinCheckBox::Click, this, &OptionsPanel::chkIgnoreAccentsClick);
-    connect(chkSearchInLang1, &SkinCheckBox::Click, this, &OptionsPanel::chkSearchInLang1Click);
-    connect(chkSearchInLang2, &SkinCheckBox::Click, this, &OptionsPanel::chkSearchInLang2Click);
-    connect(rbIntLang1, &SkinRadioButton::Click, this, &OptionsPanel::rbIntLang1Click);
-    connect(rbIntLang2, &SkinRadioButton::Click, this, &OptionsPanel::rbIntLang2Click);
-    connect(chkOnTop, &SkinCheckBox::Click, this, &OptionsPanel::chkOnTopClick);
+    connect(chkWholeWordsOnly, &QCheckBox::toggled, this, &OptionsPanel::chkWholeWordsOnlyClick);
+    connect(chkCaseSensitive, &QCheckBox::toggled, this, &OptionsPanel::chkCaseSensitiveClick);
+    connect(chkIgnoreAccents, &QCheckBox::toggled, this, &OptionsPanel::chkIgnoreAccentsClick);
+    connect(chkSearchInLang1, &QCheckBox::toggled, this, &OptionsPanel::chkSearchInLang1Click);
+    connect(chkSearchInLang2, &QCheckBox::toggled, this, &OptionsPanel::chkSearchInLang2Click);
+    controls::whenTicked(rbIntLang1, this, &OptionsPanel::rbIntLang1Click);
+    controls::whenTicked(rbIntLang2, this, &OptionsPanel::rbIntLang2Click);
+    connect(chkOnTop, &QCheckBox::toggled, this, &OptionsPanel::chkOnTopClick);
 }
 
 SearchOptions OptionsPanel::searchOptions() const {

@@ -7,12 +7,12 @@
 #include "ui/platform/Platform.h"
 #include "ui/widgets/SearchLineEdit.h"
 #include "ui/style/Skin.h"
-#include "ui/widgets/SkinControls.h"
 #include "ui/widgets/TextDragDrop.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 using controls::named;
@@ -43,8 +43,8 @@ SearchRow::SearchRow(int maxTextLength, QWidget* parent) : QFrame(parent), m_max
 
     connect(EditSearch, &QLineEdit::textChanged, this, &SearchRow::EditSearchxChange);
     connect(btnSearch1, &QPushButton::clicked, this, &SearchRow::btnSearch1Click);
-    connect(rbDisplayOrder1, &SkinRadioButton::Click, this, &SearchRow::rbDisplayOrder1Click);
-    connect(rbDisplayOrder2, &SkinRadioButton::Click, this, &SearchRow::rbDisplayOrder2Click);
+    controls::whenTicked(rbDisplayOrder1, this, &SearchRow::rbDisplayOrder1Click);
+    controls::whenTicked(rbDisplayOrder2, this, &SearchRow::rbDisplayOrder2Click);
     connect(DropTextTarget1, &TextDropTarget::dropped, this, &SearchRow::DropTextTarget1Drop);
     connect(timerFirstLetterSearch, &QTimer::timeout, this, &SearchRow::timerFirstLetterSearchTimer);
     connect(timerListViewSearch, &QTimer::timeout, this, &SearchRow::timerListViewSearchTimer);

@@ -10,7 +10,7 @@ struct InterfaceTable;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class SkinRadioButton;
+class QRadioButton;
 class TextDropTarget;
 
 /// The search row (pSearch): the search box with its drop target, the search button, the two display
@@ -73,8 +73,8 @@ private:
     int m_maxTextLength;
     QLineEdit* EditSearch;
     QPushButton* btnSearch1;
-    SkinRadioButton* rbDisplayOrder1;
-    SkinRadioButton* rbDisplayOrder2;
+    QRadioButton* rbDisplayOrder1;
+    QRadioButton* rbDisplayOrder2;
     TextDropTarget* DropTextTarget1;
     QTimer* timerFirstLetterSearch;
     QTimer* timerListViewSearch;
