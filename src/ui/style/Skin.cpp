@@ -99,9 +99,8 @@ QPalette calmPalette() {
 const char* const kWineFontFolder = "/usr/share/wine/fonts/";
 
 QString findTahoma() {
-    const QString tahoma = QStringLiteral("Tahoma");
-    if (QFontDatabase::families().contains(tahoma))
-        return tahoma;
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+        return QStringLiteral("Tahoma");
     QString family;
     for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
         const QString path = QLatin1String(kWineFontFolder) + QLatin1String(file);
