@@ -6,16 +6,17 @@
 
 #include "ui/panes/ResultsView.h"
 #include "ui/platform/Platform.h"
-#include "ui/widgets/SkinControls.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -55,11 +56,11 @@ TEST_F(DesktopTest, SearchBoxMenuSpeaksTheInterfacesLanguageAfterEverySwitch) {
                                  u"&Incolla"_s, u"Elimina"_s, u"Seleziona tutto"_s};
     auto* box = control<QLineEdit>("EditSearch");
     EXPECT_EQ(editMenuCaptions(box), french) << "the interface at start is French";
-    clickButton(control<SkinRadioButton>("rbIntLang2"));
+    clickButton(control<QRadioButton>("rbIntLang2"));
     EXPECT_EQ(editMenuCaptions(box), italian);
-    clickButton(control<SkinRadioButton>("rbIntLang1"));
+    clickButton(control<QRadioButton>("rbIntLang1"));
     EXPECT_EQ(editMenuCaptions(box), french);
-    clickButton(control<SkinRadioButton>("rbIntLang2"));
+    clickButton(control<QRadioButton>("rbIntLang2"));
     EXPECT_EQ(editMenuCaptions(box), italian);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Annulla"_s)
         << "the standard dialogs' buttons follow too";
@@ -135,7 +136,7 @@ TEST_F(DesktopTest, MessageBoxIsWideEnoughForItsWholeTitle) {
     open();
     for (const bool italian : {false, true}) {
         if (italian)
-            clickButton(control<SkinRadioButton>("rbIntLang2"));
+            clickButton(control<QRadioButton>("rbIntLang2"));
         int width = 0;
         QString title;
         QTimer poll;
@@ -184,7 +185,7 @@ TEST_F(DesktopTest, AboutMemoNeverShowsALineCutThrough) {
     open();
     for (const bool italian : {false, true}) {
         if (italian)
-            clickButton(control<SkinRadioButton>("rbIntLang2"));
+            clickButton(control<QRadioButton>("rbIntLang2"));
         QTest::mouseClick(control("imgInfo"), Qt::LeftButton);
         ASSERT_TRUE(control("pAbout")->isVisible());
         auto* memo = control<QPlainTextEdit>("memAboutExtraInfo");
@@ -215,7 +216,7 @@ TEST_F(DesktopTest, WindowIsFixedAndOffersNoMaximise) {
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(w->minimumSize(), w->size());
     EXPECT_EQ(w->maximumSize(), w->size());
-    clickButton(control<SkinCheckBox>("chkOnTop"));
+    clickButton(control<QCheckBox>("chkOnTop"));
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
         << "staying on top keeps the caption";
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

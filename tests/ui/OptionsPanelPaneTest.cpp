@@ -3,9 +3,10 @@
 #include "product/ProductConfig.h"
 #include "support/Fixtures.h"
 #include "ui/panes/OptionsPanel.h"
-#include "ui/widgets/SkinControls.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 namespace {
@@ -93,8 +94,8 @@ TEST_F(OptionsPanelPane, TheLastLanguageCannotBeUnticked) {
 TEST_F(OptionsPanelPane, TicksSetFromCodeRaiseTheSameSignals) {
     QSignalSpy option(panel, &OptionsPanel::optionChanged);
     QSignalSpy intf(panel, &OptionsPanel::interfaceChosen);
-    child<SkinCheckBox>("chkCaseSensitive")->setChecked(true);
-    child<SkinRadioButton>("rbIntLang2")->setChecked(true);
+    child<QCheckBox>("chkCaseSensitive")->setChecked(true);
+    child<QRadioButton>("rbIntLang2")->setChecked(true);
     EXPECT_EQ(option.count(), 1);
     EXPECT_EQ(intf.count(), 1);
 }

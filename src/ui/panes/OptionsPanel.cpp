@@ -3,9 +3,10 @@
 #include "product/InterfaceTable.h"
 #include "product/ProductConfig.h"
 #include "ui/widgets/ControlFactory.h"
-#include "ui/widgets/SkinControls.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QRadioButton>
 
 using controls::makeCheckBox;
 using controls::makeGroup;
@@ -37,14 +38,14 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
 
     // chkWholeWordsOnlyClick, chkCaseSensitiveClick and chkIgnoreAccentsClick only say that an option
     // changed; rbIntLang1Click and rbIntLang2Click, that an interface was chosen.
-    connect(chkWholeWordsOnly, &SkinCheckBox::Click, this, &OptionsPanel::optionChanged);
-    connect(chkCaseSensitive, &SkinCheckBox::Click, this, &OptionsPanel::optionChanged);
-    connect(chkIgnoreAccents, &SkinCheckBox::Click, this, &OptionsPanel::optionChanged);
-    connect(chkSearchInLang1, &SkinCheckBox::Click, this, &OptionsPanel::chkSearchInLang1Click);
-    connect(chkSearchInLang2, &SkinCheckBox::Click, this, &OptionsPanel::chkSearchInLang2Click);
-    connect(rbIntLang1, &SkinRadioButton::Click, this, &OptionsPanel::interfaceChosen);
-    connect(rbIntLang2, &SkinRadioButton::Click, this, &OptionsPanel::interfaceChosen);
-    connect(chkOnTop, &SkinCheckBox::Click, this, &OptionsPanel::chkOnTopClick);
+    connect(chkWholeWordsOnly, &QCheckBox::toggled, this, &OptionsPanel::optionChanged);
+    connect(chkCaseSensitive, &QCheckBox::toggled, this, &OptionsPanel::optionChanged);
+    connect(chkIgnoreAccents, &QCheckBox::toggled, this, &OptionsPanel::optionChanged);
+    connect(chkSearchInLang1, &QCheckBox::toggled, this, &OptionsPanel::chkSearchInLang1Click);
+    connect(chkSearchInLang2, &QCheckBox::toggled, this, &OptionsPanel::chkSearchInLang2Click);
+    controls::whenTicked(rbIntLang1, this, &OptionsPanel::interfaceChosen);
+    controls::whenTicked(rbIntLang2, this, &OptionsPanel::interfaceChosen);
+    connect(chkOnTop, &QCheckBox::toggled, this, &OptionsPanel::chkOnTopClick);
 }
 
 SearchOptions OptionsPanel::searchOptions() const {

@@ -8,8 +8,8 @@
 
 struct ProductConfig;
 class QGroupBox;
-class SkinCheckBox;
-class SkinRadioButton;
+class QCheckBox;
+class QRadioButton;
 
 /// The options panel (pOptions): the search options, the languages to search in and the interface
 /// group with the stay-on-top box. It gives the ticked options as one value and tells the window when
@@ -55,15 +55,15 @@ private:
     void chkOnTopClick();
 
     QGroupBox* gbSearchOptions;
-    SkinCheckBox* chkWholeWordsOnly;
-    SkinCheckBox* chkCaseSensitive;
-    SkinCheckBox* chkIgnoreAccents;
+    QCheckBox* chkWholeWordsOnly;
+    QCheckBox* chkCaseSensitive;
+    QCheckBox* chkIgnoreAccents;
     QGroupBox* gbSearchIn;
-    SkinCheckBox* chkSearchInLang1;
-    SkinCheckBox* chkSearchInLang2;
-    SkinCheckBox* chkSearchInNotes;
+    QCheckBox* chkSearchInLang1;
+    QCheckBox* chkSearchInLang2;
+    QCheckBox* chkSearchInNotes;
     QGroupBox* gbInterface;
-    SkinRadioButton* rbIntLang1;
-    SkinRadioButton* rbIntLang2;
-    SkinCheckBox* chkOnTop;
+    QRadioButton* rbIntLang1;
+    QRadioButton* rbIntLang2;
+    QCheckBox* chkOnTop;
 };

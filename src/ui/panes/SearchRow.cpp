@@ -7,12 +7,12 @@
 #include "ui/style/Skin.h"
 #include "ui/widgets/ControlFactory.h"
 #include "ui/widgets/SearchLineEdit.h"
-#include "ui/widgets/SkinControls.h"
 #include "ui/widgets/TextDragDrop.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 using controls::named;
@@ -44,8 +44,8 @@ SearchRow::SearchRow(int maxTextLength, QWidget* parent) : QFrame(parent), m_max
     connect(EditSearch, &QLineEdit::textChanged, this, &SearchRow::EditSearchxChange);
     // btnSearch1Click, rbDisplayOrder1Click and rbDisplayOrder2Click are the window's to run.
     connect(btnSearch1, &QPushButton::clicked, this, &SearchRow::searchRequested);
-    connect(rbDisplayOrder1, &SkinRadioButton::Click, this, &SearchRow::displayOrderChanged);
-    connect(rbDisplayOrder2, &SkinRadioButton::Click, this, &SearchRow::displayOrderChanged);
+    controls::whenTicked(rbDisplayOrder1, this, &SearchRow::displayOrderChanged);
+    controls::whenTicked(rbDisplayOrder2, this, &SearchRow::displayOrderChanged);
     connect(DropTextTarget1, &TextDropTarget::dropped, this, &SearchRow::DropTextTarget1Drop);
     connect(timerFirstLetterSearch, &QTimer::timeout, this, &SearchRow::timerFirstLetterSearchTimer);
     connect(timerListViewSearch, &QTimer::timeout, this, &SearchRow::timerListViewSearchTimer);

@@ -10,7 +10,7 @@ struct SearchRowGeometry;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class SkinRadioButton;
+class QRadioButton;
 class TextDropTarget;
 
 /// What the search row holds, read in one piece: the box's text as searches read it (the only place
@@ -77,8 +77,8 @@ private:
     int m_maxTextLength;
     QLineEdit* EditSearch;
     QPushButton* btnSearch1;
-    SkinRadioButton* rbDisplayOrder1;
-    SkinRadioButton* rbDisplayOrder2;
+    QRadioButton* rbDisplayOrder1;
+    QRadioButton* rbDisplayOrder2;
     TextDropTarget* DropTextTarget1;
     QTimer* timerFirstLetterSearch;
     QTimer* timerListViewSearch;

@@ -1,8 +1,8 @@
 #include "ui/widgets/ControlFactory.h"
 
-#include "ui/widgets/SkinControls.h"
-
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,14 +15,14 @@ QTimer* makeTimer(QObject* owner, const char* name, int interval) {
     return timer;
 }
 
-SkinCheckBox* makeCheckBox(QWidget* parent, const char* name, int top) {
-    auto* box = named(new SkinCheckBox(parent), name);
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, int top) {
+    auto* box = named(new QCheckBox(parent), name);
     box->setGeometry(1, top, 148, 25);
     return box;
 }
 
-SkinRadioButton* makeRadio(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* button = named(new SkinRadioButton(parent), name);
+QRadioButton* makeRadio(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* button = named(new QRadioButton(parent), name);
     button->setGeometry(geometry);
     return button;
 }
