@@ -14,10 +14,10 @@ const InterfaceTable& modIntLangA() {
         .strCaseSensitive = QStringLiteral("Respecter la casse"),
         .strIgnoreAccents = QStringLiteral("Ignorer les accents"),
         .strCopy = QStringLiteral("Copier"),
-        .strMinLengthPrefix = QStringLiteral("Le texte à rechercher doit être au moins "),
+        .strMinLengthPrefix = QStringLiteral("Le texte à rechercher doit comporter au moins "),
         .strMinLengthSuffix = QStringLiteral(" caractères."),
-        .strMatchesWord = QStringLiteral("corréspondances"),
-        .strMatchWord = QStringLiteral("corréspondance"),
+        .strMatchesWord = QStringLiteral("correspondances"),
+        .strMatchWord = QStringLiteral("correspondance"),
         .strInterfaceGroup = QStringLiteral("Interface"),
         .strTermsOfUse1 = QStringLiteral(
             "CONDITIONS D'UTILISATION\r\n\r\nCe programme est gratuit. Vous pouvez l'utiliser, le "
@@ -34,12 +34,12 @@ const InterfaceTable& modIntLangA() {
         .strWarranty2 = QStringLiteral(
             "Les auteurs ne pourront en aucun cas être tenus responsables des dommages, directs ou "
             "indirects, résultant de l'utilisation ou de l'impossibilité d'utiliser ce programme."),
-        .strTooManyPrefix = QStringLiteral("Trop de corréspondances. Seul les premières "),
+        .strTooManyPrefix = QStringLiteral("Trop de correspondances. Seules les premières "),
         .strTooManySuffix = QStringLiteral(" seront affichées."),
-        .strNoMatchFor = QStringLiteral("Aucune corréspondance pour"),
+        .strNoMatchFor = QStringLiteral("Aucune correspondance pour"),
         .strOnTop = QStringLiteral("Toujours visible"),
         .strSelectAll = QStringLiteral("Sélectionner tout"),
-        .strAbout = QStringLiteral("A propos de..."),
+        .strAbout = QStringLiteral("À propos de…"),
         .strClose = QStringLiteral("Fermer"),
         .strDevByFreeware = QStringLiteral("Logiciel gratuit par :"),
         .strDevBy = QStringLiteral("Développé par :"),
@@ -70,6 +70,7 @@ const InterfaceTable& modIntLangA() {
         .strAccResultsMenu = QStringLiteral("Menu de la liste"),
         .strAccNotesMenu = QStringLiteral("Menu des notes"),
         .strAccSystemMenu = QStringLiteral("Menu de la fenêtre"),
+        .strToolkitLanguage = QStringLiteral("fr"),
     };
     return table;
 }
@@ -144,6 +145,7 @@ const InterfaceTable& modIntLangB() {
         .strAccResultsMenu = QStringLiteral("Menu dell'elenco"),
         .strAccNotesMenu = QStringLiteral("Menu delle note"),
         .strAccSystemMenu = QStringLiteral("Menu della finestra"),
+        .strToolkitLanguage = QStringLiteral("it"),
     };
     return table;
 }

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScreen>
 #include <algorithm>
 #include <optional>
 
@@ -66,9 +65,8 @@ void TfMain::FormCreate() {
     if (oneLanguage)
         m_search->hideDisplayOrder();
 
-    setFixedSize(m_clientWidth, m_clientHeight);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    platform::setFixedWindowSize(this, QSize(m_clientWidth, m_clientHeight));
+    platform::placeOnScreen(this);
     placeAnchoredControls();
     placeAboutPanel(AboutPanel::kShortHeight);
 
@@ -312,6 +310,7 @@ void TfMain::loadInterface(Interface intLang) {
     strMsgTooMany = T.strTooManyPrefix + QString::number(m_config.iMaxResults) + T.strTooManySuffix;
     strMsgNoMatchFor = T.strNoMatchFor;
 
+    platform::useToolkitLanguage(T.strToolkitLanguage);
     setWindowTitle(texts.productTitle);
     miAbout->setText(T.strAbout);
     miClose->setText(T.strClose);
