@@ -7,9 +7,9 @@
 // 1 and nothing is written. Usage, option and file errors exit 2. Without key options the product's own
 // content key is used (it is never printed); plain output only with --plain.
 
-#include "glossary/ContentWriter.h"
+#include "contentbuild/ContentWriter.h"
 #include "glossary/GlossaryStore.h"
-#include "glossary/TermList.h"
+#include "contentbuild/TermList.h"
 #include "product/ProductConfig.h"
 #include "text/TextOps.h"
 

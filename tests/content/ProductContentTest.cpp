@@ -2,7 +2,7 @@
 // every invariant of loaded content, checked on the content module compiled into the program.
 
 #include "glossary/GlossaryStore.h"
-#include "glossary/TermList.h"
+#include "contentbuild/TermList.h"
 #include "product/ProductConfig.h"
 #include "support/LibraryDecipher.h"
 
