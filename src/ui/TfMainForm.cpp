@@ -2,17 +2,17 @@
 // the wiring of each pane's signals to the flows that cross panes. Start-up then adjusts the layout to
 // the configuration (FormCreate).
 
+#include "ui/TfMain.h"
 #include "ui/panes/AboutPanel.h"
 #include "ui/panes/NotesPanel.h"
 #include "ui/panes/OptionsPanel.h"
 #include "ui/panes/ResultsPane.h"
 #include "ui/panes/SearchRow.h"
 #include "ui/panes/StatusLine.h"
-#include "ui/TfMain.h"
-#include "ui/widgets/ClickableWidgets.h"
-#include "ui/widgets/ControlFactory.h"
 #include "ui/style/Skin.h"
 #include "ui/style/SvgIcon.h"
+#include "ui/widgets/ClickableWidgets.h"
+#include "ui/widgets/ControlFactory.h"
 
 #include <QAction>
 #include <QLabel>
@@ -57,7 +57,8 @@ void TfMain::connectHandlers() {
     connect(m_search, &SearchRow::searchTextChanged, this, [this] { setCountLabel(QString()); });
     connect(m_search, &SearchRow::firstLetterTyped, this, &TfMain::firstLetterTyped);
     connect(m_search, &SearchRow::emptyBoxSettled, this, &TfMain::timerFirstLetterSearchTimer);
-    connect(m_search, &SearchRow::rowSearchDue, this, &TfMain::SearchListView);
+    connect(m_search, &SearchRow::rowSearchDue, this,
+            [this] { SearchListView(m_search->query().rowSearchText); });
     connect(m_search, &SearchRow::displayOrderChanged, this, &TfMain::displayOrderClick);
     connect(m_search, &SearchRow::downPressed, m_results, &ResultsPane::enterFromSearchBox);
     connect(m_options, &OptionsPanel::optionChanged, this, [this] { setCountLabel(QString()); });

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "product/InterfaceTable.h"
 #include "search/Listing.h"
-#include "ui/panes/SearchRowLayout.h"
 
 #include <QFrame>
 #include <QString>
 
-struct InterfaceTable;
+struct ProductConfig;
 class QGroupBox;
 class SkinCheckBox;
 class SkinRadioButton;
@@ -36,9 +36,8 @@ public:
     Saving applyCompactLayout(const ProductConfig& config);
     /// Shows, hides and ticks the boxes as the configuration asks.
     void applyConfiguration(const ProductConfig& config);
-    /// Writes the interface's texts; notesCaption names the notes box.
-    void retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,
-                     const QString& nameA, const QString& nameB, const QString& notesCaption);
+    /// Writes the interface's texts and what a screen reader says for the panel's controls.
+    void retranslate(const InterfaceTexts& texts);
     /// Exchanges the rows of the two languages in the search-in group, tab order included, so that the
     /// interface's own language comes first.
     void swapLanguageRows();
@@ -51,13 +50,8 @@ Q_SIGNALS:
     void stayOnTopToggled(bool onTop);
 
 private:
-    void chkWholeWordsOnlyClick();
-    void chkCaseSensitiveClick();
-    void chkIgnoreAccentsClick();
     void chkSearchInLang1Click();
     void chkSearchInLang2Click();
-    void rbIntLang1Click();
-    void rbIntLang2Click();
     void chkOnTopClick();
 
     QGroupBox* gbSearchOptions;

@@ -4,8 +4,8 @@
 #include "text/TextOps.h"
 #include "ui/panes/ResultsModel.h"
 #include "ui/panes/ResultsView.h"
-#include "ui/widgets/ControlFactory.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/ControlFactory.h"
 #include "ui/widgets/TextDragDrop.h"
 
 #include <QAction>
@@ -38,7 +38,7 @@ ResultsPane::ResultsPane(int numbOfLanguages, QWidget* parent)
     connect(lvResults, &ResultsView::mouseDown, this, &ResultsPane::lvResultsMouseDown);
     connect(lvResults, &ResultsView::copyRequested, this, &ResultsPane::miResultsCopyClick);
     connect(lvResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ResultsPane::lvResultsSelectItem);
+            &ResultsPane::rowSelected);
     connect(miResultsCopy, &QAction::triggered, this, &ResultsPane::miResultsCopyClick);
 }
 
@@ -73,8 +73,13 @@ void ResultsPane::unhookList() {
     }
 }
 
-void ResultsPane::retranslate(const InterfaceTable& T) {
+void ResultsPane::retranslate(const InterfaceTexts& texts) {
+    const InterfaceTable& T = texts.table;
     miResultsCopy->setText(T.strCopy);
+    controls::setSpokenText(this, T.strAccResultsPane);
+    controls::setSpokenText(lvResults, T.strAccResultsList, T.strAccResultsListDesc);
+    controls::setSpokenText(scrResults, T.strAccListScroll);
+    controls::setSpokenText(menuResults, T.strAccResultsMenu);
 }
 
 void ResultsPane::clear(bool keepWidth) {
@@ -115,20 +120,24 @@ int ResultsPane::rowCount() const {
     return m_model->rows();
 }
 
-std::vector<QString> ResultsPane::captions() const {
-    std::vector<QString> out;
-    out.reserve(size_t(m_model->rows()));
-    for (int r = 0; r < m_model->rows(); ++r)
-        out.push_back(m_model->row(r).caption);
-    return out;
-}
-
 void ResultsPane::selectRow(int r) {
     lvResults->selectRow(r);
 }
 
 void ResultsPane::scrollToTop() {
     lvResults->scrollToTop();
+}
+
+bool ResultsPane::selectRowBeginningWith(const QString& findText, bool ignoreAccents) {
+    const QString key = RowSearchKey(findText, ignoreAccents);
+    const int rows = m_model->rows();
+    for (int r = 0; r < rows; ++r) {
+        if (CaptionBeginsWith(m_model->row(r).caption, key, ignoreAccents)) {
+            lvResults->selectRow(r);
+            return r != 0;
+        }
+    }
+    return rows > 0;
 }
 
 void ResultsPane::enterFromSearchBox() {
@@ -190,10 +199,6 @@ void ResultsPane::lvResultsMouseDown(Qt::MouseButton button, const QPoint& globa
             m_dragStart = lvResults->viewport()->mapFromGlobal(globalPos);
         }
     }
-}
-
-void ResultsPane::lvResultsSelectItem() {
-    Q_EMIT rowSelected();
 }
 
 void ResultsPane::miResultsCopyClick() {

@@ -1,7 +1,8 @@
 #include "ui/panes/StatusLine.h"
 
-#include "ui/widgets/ControlFactory.h"
+#include "product/InterfaceTable.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/ControlFactory.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -20,6 +21,12 @@ StatusLine::StatusLine(QWidget* window)
     progressSearch->setRange(0, 100);
     progressSearch->setTextVisible(false);
     progressSearch->hide();
+}
+
+void StatusLine::retranslate(const InterfaceTexts& texts) {
+    // The label is spoken by the count it shows.
+    controls::setSpokenText(lblResultsCount, QString(), texts.table.strAccResultsCountDesc);
+    controls::setSpokenText(progressSearch, texts.table.strAccProgress);
 }
 
 QString StatusLine::countText() const {

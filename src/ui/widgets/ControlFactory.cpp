@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QTimer>
+#include <QWidget>
 
 namespace controls {
 
@@ -30,6 +31,11 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, int left) {
     auto* group = named(new QGroupBox(parent), name);
     group->setGeometry(left, 10, 152, 91);
     return group;
+}
+
+void setSpokenText(QWidget* w, const QString& name, const QString& description) {
+    w->setAccessibleName(name);
+    w->setAccessibleDescription(description);
 }
 
 void setTop(QWidget* w, int top) {

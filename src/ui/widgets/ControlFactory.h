@@ -2,6 +2,7 @@
 
 #include <QLatin1String>
 #include <QRect>
+#include <QString>
 
 class QGroupBox;
 class QObject;
@@ -11,7 +12,8 @@ class SkinCheckBox;
 class SkinRadioButton;
 
 // Construction of the window's controls: each gets its designed name as object name. What a screen
-// reader says comes from the interface texts (ui/panes/AccessibleNames.h), never from these identifiers.
+// reader says comes from the interface texts, which each pane writes in its retranslate, never from
+// these identifiers.
 namespace controls {
 
 /// Gives the widget its designed name as object name; returns it.
@@ -30,6 +32,10 @@ SkinRadioButton* makeRadio(QWidget* parent, const char* name, const QRect& geome
 
 /// One of the three option groups, at `left` in the options panel.
 QGroupBox* makeGroup(QWidget* parent, const char* name, int left);
+
+/// What a screen reader says for the control: `name`, or the control's own caption when `name` is
+/// empty (so that a changed caption is spoken as it changes), and `description` (empty: none).
+void setSpokenText(QWidget* w, const QString& name, const QString& description = {});
 
 void setTop(QWidget* w, int top);
 void setHeight(QWidget* w, int height);
