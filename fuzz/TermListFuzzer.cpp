@@ -4,8 +4,8 @@
 #include "FuzzInput.h"
 
 #include "contentbuild/ContentWriter.h"
-#include "glossary/GlossaryStore.h"
 #include "contentbuild/TermList.h"
+#include "glossary/GlossaryStore.h"
 #include "product/ProductConfig.h"
 
 #include <cstdio>

@@ -15,8 +15,8 @@
 // here, so that the glossary's order has one owner.
 
 #include "contentbuild/ContentWriter.h"
-#include "glossary/GlossaryStore.h"
 #include "contentbuild/TermList.h"
+#include "glossary/GlossaryStore.h"
 #include "product/ProductConfig.h"
 #include "text/TextOps.h"
 

@@ -2,8 +2,8 @@
 
 #include "ui/panes/AboutPanel.h"
 #include "ui/panes/ResultsView.h"
-#include "ui/widgets/ClickableWidgets.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/ClickableWidgets.h"
 #include "ui/widgets/SkinControls.h"
 
 #include <QAction>

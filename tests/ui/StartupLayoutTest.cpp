@@ -3,8 +3,8 @@
 #include "ui/panes/AboutPanel.h"
 #include "ui/panes/ResultsView.h"
 #include "ui/panes/SearchRowLayout.h"
-#include "ui/widgets/SkinControls.h"
 #include "ui/style/SvgIcon.h"
+#include "ui/widgets/SkinControls.h"
 
 #include <QAccessible>
 #include <QGroupBox>
