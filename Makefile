@@ -1,13 +1,15 @@
-# The two commands: `make run` and `make test`. Both install what is missing first.
-BUILD_DIR      ?= build
-ASAN_BUILD_DIR ?= build-asan
+# The two commands: `make run` and `make test`. Both install what is missing first. Each build is a
+# CMake preset (CMakePresets.json): dev in build/, asan in build-asan/, fuzz in build-fuzz/, and
+# release (a packager's, without tests) in build-release/.
+BUILD_DIR      := build
+ASAN_BUILD_DIR := build-asan
 JOBS           ?= $(shell nproc)
 CMAKE_FLAGS    ?=
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DGLOSSARY_WERROR=ON
 endif
 
-.PHONY: all deps build run test test-asan lint bench check-content screenshots package fuzz storm clean
+.PHONY: all deps build run test test-fast test-asan lint bench check-content screenshots package fuzz storm clean
 
 all: build
 
@@ -15,36 +17,35 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@cmake --preset dev $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset dev -j $(JOBS)
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display: run the program under Xvfb with: xvfb-run -a $(BUILD_DIR)/glossaire"; exit 1; fi
 	@$(BUILD_DIR)/glossaire
 
+# Everything once: the suite, the lint, and the suite again under the sanitizers.
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@ctest --preset dev -j $(JOBS)
 	@$(MAKE) --no-print-directory lint
 	@$(MAKE) --no-print-directory test-asan
 
-# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DGLOSSARY_SANITIZE=ON \
-	  -DGLOSSARY_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
-	@cd $(ASAN_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
-	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+# The suite without the slow tests (the storm of random use): the loop while working.
+test-fast: build
+	@ctest --preset fast -j $(JOBS)
 
-# The committed .clang-tidy over the program's own sources (the generated content module aside).
+# The suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+# clang-format over every C++ file, then clang-tidy (the committed .clang-tidy) over the program's own
+# sources: each fails when its tool is missing, fails or finds anything.
 lint: build
-	@echo "clang-tidy: src/ and tools/"
-	@find src tools -name '*.cpp' | sort | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD_DIR) --quiet 2>/dev/null \
-	  | { ! grep -E 'warning:|error:'; }
-	@echo "clang-tidy: no findings"
+	@cmake --build --preset dev --target format-check
+	@cmake --build --preset dev --target lint
 
 bench: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/glossary-bench
@@ -66,13 +67,12 @@ package: build
 # Each libFuzzer target for FUZZ_SECONDS, built with clang, ASan and UBSan in $(FUZZ_BUILD_DIR). New
 # inputs go to $(FUZZ_BUILD_DIR)/corpus/TARGET; crash inputs to $(FUZZ_BUILD_DIR)/crash-*: copy one into
 # fuzz/corpus/TARGET to keep it as a test.
-FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_BUILD_DIR := build-fuzz
 FUZZ_SECONDS   ?= 60
 FUZZ_TARGETS   := termlist textops decipher notemarks
 fuzz: deps
-	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOSSARY_FUZZ=ON \
-	  -DGLOSSARY_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_targets
+	@cmake --preset fuzz $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD_DIR)/corpus/$$t; \
 	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
@@ -90,4 +90,4 @@ storm: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen STORM_STEPS=$(STORM_STEPS) STORM_SEED=$(STORM_SEED) tests/storm_tests
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) build-release

@@ -1,6 +1,6 @@
 #include "BenchSupport.h"
 
-#include "glossary/TermList.h"
+#include "contentbuild/TermList.h"
 #include "product/ProductConfig.h"
 
 #include <QFile>

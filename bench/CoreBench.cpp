@@ -3,6 +3,7 @@
 // stores of ×1, ×10 and ×100 the product's entries to show that every cost grows with the entries.
 
 #include "BenchSupport.h"
+#include "contentbuild/Encipher.h"
 #include "glossary/Decipher.h"
 #include "product/ProductConfig.h"
 #include "search/Listing.h"

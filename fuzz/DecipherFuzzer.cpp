@@ -3,6 +3,7 @@
 
 #include "FuzzInput.h"
 
+#include "contentbuild/Encipher.h"
 #include "glossary/Decipher.h"
 
 #include <cstdio>

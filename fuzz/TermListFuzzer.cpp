@@ -3,9 +3,9 @@
 
 #include "FuzzInput.h"
 
-#include "glossary/ContentWriter.h"
+#include "contentbuild/ContentWriter.h"
+#include "contentbuild/TermList.h"
 #include "glossary/GlossaryStore.h"
-#include "glossary/TermList.h"
 #include "product/ProductConfig.h"
 
 #include <cstdio>

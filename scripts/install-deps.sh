@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ pkg-config clang-tidy
+  cmake ninja-build make g++ pkg-config clang-tidy clang-format
   qt6-base-dev qt6-svg-dev libgl-dev
   libcrypto++-dev
   libgtest-dev libgmock-dev libbenchmark-dev

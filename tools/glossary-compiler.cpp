@@ -14,9 +14,9 @@
 // the compiler derives), and its first character lowered. The term-list tools take keys and order from
 // here, so that the glossary's order has one owner.
 
-#include "glossary/ContentWriter.h"
+#include "contentbuild/ContentWriter.h"
+#include "contentbuild/TermList.h"
 #include "glossary/GlossaryStore.h"
-#include "glossary/TermList.h"
 #include "product/ProductConfig.h"
 #include "text/TextOps.h"
 

@@ -9,7 +9,3 @@
 /// nothing: no key material survives the call. Never fails: damaged input gives some text.
 QString DecryptThis(const QString& anEncryptedString, const QString& strContentKey,
                     const QString& strPassPhrasePrefix);
-
-/// The stored form of a display text: the inverse of DecryptThis under the same key (with an empty
-/// key, line breaks CR LF become "#13#10").
-QString EncryptThis(const QString& strText, const QString& strContentKey, const QString& strPassPhrasePrefix);

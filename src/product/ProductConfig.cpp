@@ -1,6 +1,7 @@
 #include "product/ProductConfig.h"
 
 #include "product/ContentSecrets.h"
+#include "product/ProductVersion.h"
 #include "text/TextOps.h"
 
 #include <array>
@@ -29,7 +30,7 @@ ProductConfig thisProduct() {
     c.strLangAName_IntB = QStringLiteral("Francese");
     c.iLangANameWidth_IntB = 55;
     c.strAppID = QStringLiteral("Vartu005");
-    c.strVersionSuffix = QStringLiteral("a");
+    c.strVersionSuffix = QStringLiteral(GLOSSARY_PRODUCT_VERSION_SUFFIX);
     c.strFamilyName_IntA = QStringLiteral("Glossaires bilingues");
     c.strFamilyName_IntB = QStringLiteral("Glossari bilingui");
     c.strProductTitle_IntA = QStringLiteral("Glossaire du commerce (italien-français)");
@@ -57,7 +58,7 @@ ProductConfig thisProduct() {
     c.iMaxSearchTextLength = 40;
     c.iNotesEditWidth = 281;
     c.iNotesPanelWidth = 298;
-    c.strVersion = QStringLiteral("2.0.07");
+    c.strVersion = QStringLiteral(GLOSSARY_PRODUCT_VERSION);
     c.strAboutSeparator = QStringLiteral(", ");
     c.strCaptionPadding = QString(61, QLatin1Char(' '));
     c.iMinSearchLength = 3;

@@ -1,8 +1,8 @@
 // The product's own glossary: the counts, first-letter indexes and pair numbering it must have, and
 // every invariant of loaded content, checked on the content module compiled into the program.
 
+#include "contentbuild/TermList.h"
 #include "glossary/GlossaryStore.h"
-#include "glossary/TermList.h"
 #include "product/ProductConfig.h"
 #include "support/LibraryDecipher.h"
 

@@ -1,4 +1,5 @@
 #include "glossary/Decipher.h"
+#include "contentbuild/Encipher.h"
 #include "support/Fixtures.h"
 #include "support/LibraryDecipher.h"
 

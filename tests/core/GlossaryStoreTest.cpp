@@ -1,5 +1,5 @@
 #include "glossary/GlossaryStore.h"
-#include "glossary/TermList.h"
+#include "contentbuild/TermList.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>

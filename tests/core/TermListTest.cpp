@@ -1,5 +1,5 @@
-#include "glossary/TermList.h"
-#include "glossary/ContentWriter.h"
+#include "contentbuild/TermList.h"
+#include "contentbuild/ContentWriter.h"
 #include "glossary/GlossaryStore.h"
 
 #include <algorithm>

@@ -11,6 +11,7 @@ set -euo pipefail
 
 app_id=${GLOSSARY_APP_ID:?the application id}
 version=${GLOSSARY_VERSION:?the program version}
+version_pattern=${version//./\\.}
 package_name=glossaire-commerce
 icon_sizes=(16 22 24 32 48 64 128 256)
 
@@ -56,6 +57,11 @@ check_tree() {
     grep -q "<binary>glossaire</binary>" "$metainfo" || fail "the metainfo does not provide bin/glossaire"
     grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||
         fail "the metainfo's release is not $version"
+    # The manual page and the changelog carry the same version.
+    zcat "$prefix/share/man/man1/glossaire.1.gz" | head -1 | grep -qF " \"Glossaire du commerce $version\" " ||
+        fail "the manual page's title line does not name version $version"
+    zcat "$prefix/share/doc/$package_name/changelog.Debian.gz" | head -1 |
+        grep -Eq "^$package_name \($version_pattern-[0-9]+\) " || fail "the changelog's last entry is not version $version"
     echo "installed tree under $prefix: $(echo "$actual" | wc -l) files as expected"
 }
 
@@ -90,7 +96,7 @@ fields)
     deb=$(deb_file "$2")
     field() { dpkg-deb -f "$deb" "$1"; }
     [ "$(field Package)" = "$package_name" ] || fail "Package: $(field Package)"
-    [[ "$(field Version)" =~ ^[0-9]+\.[0-9]+\.[0-9]+-[0-9]+$ ]] || fail "Version: $(field Version)"
+    [[ "$(field Version)" =~ ^$version_pattern-[0-9]+$ ]] || fail "Version: $(field Version), not $version"
     [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
     [ -n "$(field Section)" ] || fail "no Section"
     [ "$(field Priority)" = optional ] || fail "Priority: $(field Priority)"

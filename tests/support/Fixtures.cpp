@@ -1,6 +1,6 @@
 #include "support/Fixtures.h"
 
-#include "glossary/TermList.h"
+#include "contentbuild/TermList.h"
 #include "text/TextOps.h"
 
 #include <gtest/gtest.h>

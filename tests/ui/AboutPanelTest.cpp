@@ -2,7 +2,6 @@
 
 #include "ui/panes/AboutPanel.h"
 #include "ui/panes/ResultsView.h"
-#include "ui/widgets/ClickableWidgets.h"
 #include "ui/platform/Platform.h"
 
 #include <QAction>

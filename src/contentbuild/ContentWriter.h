@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glossary/TermList.h"
+#include "contentbuild/TermList.h"
 
 #include <QString>
 

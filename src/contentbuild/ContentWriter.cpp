@@ -1,6 +1,6 @@
-#include "glossary/ContentWriter.h"
+#include "contentbuild/ContentWriter.h"
 
-#include "glossary/Decipher.h"
+#include "contentbuild/Encipher.h"
 
 namespace {
 

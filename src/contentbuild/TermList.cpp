@@ -1,6 +1,6 @@
-#include "glossary/TermList.h"
+#include "contentbuild/TermList.h"
 
-#include "glossary/Decipher.h"
+#include "contentbuild/Encipher.h"
 #include "glossary/GlossaryStore.h"
 #include "text/TextOps.h"
 
