@@ -14,9 +14,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QtTest/QTest>
 #include <QUrl>
 #include <QWindow>
+#include <QtTest/QTest>
 
 /// Receives the addresses the window asks the desktop to open, instead of a browser.
 class UrlCatcher : public QObject {
