@@ -2,17 +2,18 @@
 // the wiring of each pane's signals to the flows that cross panes. Start-up then adjusts the layout to
 // the configuration (FormCreate).
 
+#include "ui/TfMain.h"
 #include "ui/panes/AboutPanel.h"
 #include "ui/panes/NotesPanel.h"
 #include "ui/panes/OptionsPanel.h"
 #include "ui/panes/ResultsPane.h"
 #include "ui/panes/SearchRow.h"
 #include "ui/panes/StatusLine.h"
-#include "ui/TfMain.h"
-#include "ui/widgets/ClickableWidgets.h"
-#include "ui/widgets/ControlFactory.h"
 #include "ui/style/Skin.h"
 #include "ui/style/SvgIcon.h"
+#include "ui/widgets/Accessibility.h"
+#include "ui/widgets/ClickableWidgets.h"
+#include "ui/widgets/ControlFactory.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,6 +22,7 @@
 using controls::named;
 
 void TfMain::createControls() {
+    accessibility::installRoles();
     setObjectName(QStringLiteral("fMain"));
     setWindowIcon(svgIcon(QStringLiteral(":/images/glossary.svg")));
     setFont(skin::windowFont());
@@ -49,6 +51,7 @@ void TfMain::createControls() {
     miAbout->setObjectName(QStringLiteral("miAbout"));
     miClose = menuSystem->addAction(QString());
     miClose->setObjectName(QStringLiteral("miClose"));
+    createShortcuts();
 }
 
 void TfMain::connectHandlers() {

@@ -25,6 +25,7 @@ import tempfile
 import time
 
 SKIP = 77
+MODES = ("accessibility", "close-from-menu", "keyboard", "orca")
 INNER_FLAG = "--inside-session"
 
 
@@ -292,6 +293,10 @@ def inside_session(mode, program):
     try:
         if mode == "accessibility":
             return accessibility(processes, program)
+        if mode in ("keyboard", "orca"):
+            import screen_reader  # beside this script
+            run = screen_reader.keyboard if mode == "keyboard" else screen_reader.orca
+            return run(processes, program)
         return close_from_menu(processes, program)
     except (RuntimeError, OSError, subprocess.CalledProcessError) as error:
         return fail(str(error))
@@ -305,7 +310,7 @@ def main():
         open(marker, "w").close()
         return inside_session(mode, program)
 
-    if len(sys.argv) != 3 or sys.argv[1] not in ("accessibility", "close-from-menu"):
+    if len(sys.argv) != 3 or sys.argv[1] not in MODES:
         print(__doc__)
         return 2
     mode, program = sys.argv[1], os.path.abspath(sys.argv[2])

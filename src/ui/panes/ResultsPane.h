@@ -37,6 +37,8 @@ public:
     void unhookList();
     /// Writes the interface's texts.
     void retranslate(const InterfaceTable& T);
+    /// Names the columns for screen readers: the language of the first and of the second column.
+    void setColumnNames(const QString& first, const QString& second);
 
     /// Removes every row and column and zeroes ResultIDs; keepWidth keeps the list's width as it was.
     void clear(bool keepWidth);
@@ -54,6 +56,8 @@ public:
     void scrollToTop();
     /// Focus to the list, selecting the first row if none is selected (the down arrow in the search box).
     void enterFromSearchBox();
+    /// Whether the list holds the keyboard focus.
+    bool listHasFocus() const;
     int listWidth() const;
 
     /// Pair identifier of the selected row; -1 when no row is selected.
@@ -80,6 +84,9 @@ private:
     void lvResultsMouseDown(Qt::MouseButton button, const QPoint& globalPos);
     void lvResultsSelectItem();
     void miResultsCopyClick();
+    void miResultsCopyTermClick();
+    void miResultsCopyTranslationClick();
+    void lvResultsKeyboardMenu(const QPoint& globalPos);
     void ListViewWndProc();
 
     int m_numbOfLanguages;
@@ -89,6 +96,8 @@ private:
     QScrollBar* scrResults;
     QMenu* menuResults;
     QAction* miResultsCopy;
+    QAction* miResultsCopyTerm;
+    QAction* miResultsCopyTranslation;
     TextDragSource* DropTextSource1;
     std::vector<qint32> ResultIDs;
     bool blnAllDataShown = false;

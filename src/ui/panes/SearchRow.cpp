@@ -3,10 +3,10 @@
 #include "product/InterfaceTable.h"
 #include "product/ProductConfig.h"
 #include "text/TextOps.h"
-#include "ui/widgets/ControlFactory.h"
 #include "ui/platform/Platform.h"
-#include "ui/widgets/SearchLineEdit.h"
 #include "ui/style/Skin.h"
+#include "ui/widgets/ControlFactory.h"
+#include "ui/widgets/SearchLineEdit.h"
 #include "ui/widgets/SkinControls.h"
 #include "ui/widgets/TextDragDrop.h"
 
@@ -107,6 +107,15 @@ void SearchRow::SetEditBoxFocus() {
 
 void SearchRow::focusSearchBox() {
     EditSearch->setFocus(Qt::OtherFocusReason);
+}
+
+void SearchRow::focusSearchBoxSelected() {
+    EditSearch->setFocus(Qt::ShortcutFocusReason);
+    EditSearch->selectAll();
+}
+
+bool SearchRow::searchBoxHasFocus() const {
+    return EditSearch->hasFocus();
 }
 
 void SearchRow::EditSearchxChange() {

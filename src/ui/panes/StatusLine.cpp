@@ -1,7 +1,8 @@
 #include "ui/panes/StatusLine.h"
 
-#include "ui/widgets/ControlFactory.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/Accessibility.h"
+#include "ui/widgets/ControlFactory.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -20,6 +21,7 @@ StatusLine::StatusLine(QWidget* window)
     progressSearch->setRange(0, 100);
     progressSearch->setTextVisible(false);
     progressSearch->hide();
+    accessibility::markAnnouncer(*lblResultsCount);
 }
 
 QString StatusLine::countText() const {
@@ -30,6 +32,10 @@ void StatusLine::setCountText(const QString& text) {
     lblResultsCount->setText(text);
     const int width = QFontMetrics(lblResultsCount->font()).horizontalAdvance(text) + 2;
     controls::setWidth(lblResultsCount, std::clamp(width, kCountLabelMinWidth, m_maxCountWidth));
+}
+
+void StatusLine::announceCount() {
+    accessibility::announce(*lblResultsCount);
 }
 
 void StatusLine::alignUnder(const QRect& searchRow) {
