@@ -387,10 +387,12 @@ def orca(processes, program_path):
                 else:
                     for k in keys:
                         key(k)
-                        time.sleep(0.4)
+                        time.sleep(0.7)
                 if len(step) > 2:
                     type_text(step[2])
-                time.sleep(1.5)
+                # Orca speaks some time after the events, and a search sends many: each step waits
+                # for it to catch up.
+                time.sleep(5.0 if what.startswith("Enter") else 3.0)
         status = program.close("closed by the window manager")
     # Orca writes its log through a buffer: it is whole once Orca has ended.
     os.killpg(orca_process.pid, 15)
@@ -404,13 +406,29 @@ def orca(processes, program_path):
         end = marks[i + 1][1] if i + 1 < len(marks) else "99"
         said[what] = [text for stamp, text in lines if start <= stamp < end]
         print("%s\n    %s" % (what, "\n    ".join(said[what]) or "(nothing)"), flush=True)
+    def said_between(first, last):
+        """Everything Orca said from the mark `first` up to the mark `last` (or the end)."""
+        names = [what for what, _ in marks]
+        start = dict(marks)[first]
+        end = dict(marks)[last] if last in names else "99"
+        return [text for stamp, text in lines if start <= stamp < end]
+
     for interface, texts in (("French", FRENCH), ("Italian", ITALIAN)):
-        outcome = " ".join(said.get("%s: Enter: a search with 7 matches" % interface, []))
-        checks.expect(texts["seven"] in outcome, "%s: Orca says \"%s\"" % (interface, texts["seven"]))
-        outcome = " ".join(said.get("%s: Enter: a search with none" % interface, []))
-        checks.expect(texts["none"] in outcome, "%s: Orca says \"%s\"" % (interface, texts["none"]))
-        down = " ".join(said.get("%s: Down into the list" % interface, []))
-        checks.expect(bool(down.strip()), "%s: Orca reads the row that Down lands on" % interface)
+        def mark(what):
+            return "%s: %s" % (interface, what)
+        seven = said_between(mark("Enter: a search with 7 matches"), mark("Down into the list"))
+        seven += said_between(mark("Down into the list"), mark("Down again"))
+        checks.expect(any(texts["seven"] in text for text in seven),
+                      "%s: after Enter, Orca says \"%s\"" % (interface, texts["seven"]), seven)
+        none = said_between(mark("Enter: a search with none"), mark("Escape"))
+        checks.expect(any(texts["none"] in text for text in none),
+                      "%s: after Enter, Orca says \"%s\"" % (interface, texts["none"]), none)
+        down = said_between(mark("Down into the list"), mark("Shift+F10: the row menu"))
+        checks.expect("facture." in down and "fattura." in down,
+                      "%s: after Down, Orca reads the first row's term and translation" % interface, down)
+        menu = said_between(mark("Shift+F10: the row menu"), mark("Ctrl+F, typing \"%s\"" % NONE))
+        checks.expect(any(texts["copy term"] in text for text in menu),
+                      "%s: after Shift+F10, Orca reads the menu's first entry" % interface, menu)
     if status != 0:
         checks.failures.append("exit")
     if checks.failures:

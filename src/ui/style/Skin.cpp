@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace skin {
@@ -174,6 +175,15 @@ private:
     QHash<QString, Drawn> m_drawn;
 };
 
+double luminance(const QColor& c);
+
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
 // Fusion, with scroll bars 19 pixels wide as the window's layout expects, and the controls that do
 // not change while the window is used drawn through the pixmap cache.
 class SkinStyle : public QProxyStyle {
@@ -304,9 +314,42 @@ public:
             drawGroupBoxFrame(*option, painter, widget);
             return;
         }
+        if (element == PE_FrameFocusRect) {
+            drawFocusRing(*option, painter);
+            return;
+        }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+
+    // Where the focus is, on every control that takes it, however it got there: a solid ring two
+    // pixels wide of the accent colour (4.6:1 against the window, 4.2:1 against a button, 5.6:1
+    // against the list), or of the selected text's colour (5.6:1) where the ring lies on the
+    // selection. Fusion draws a faint ring only after a focus change by the keyboard.
+    static void drawFocusRing(const QStyleOption& option, QPainter* painter) {
+        const QColor accent = option.palette.color(QPalette::Normal, QPalette::Highlight);
+        const QColor onAccent = option.palette.color(QPalette::Normal, QPalette::HighlightedText);
+        QColor colour = option.state & State_Selected ? onAccent : accent;
+        if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(&option);
+            focus && focus->backgroundColor.isValid())
+            colour = contrast(accent, focus->backgroundColor) >= contrast(onAccent, focus->backgroundColor)
+                         ? accent
+                         : onAccent;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(colour, 1));
+        const QRect r = option.rect.adjusted(0, 0, -1, -1);
+        painter->drawRect(r);
+        if (r.width() > 4 && r.height() > 4)
+            painter->drawRect(r.adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
 };
+
+double luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
 
 QPalette calmPalette() {
     QPalette p;
