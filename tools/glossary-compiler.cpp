@@ -2,10 +2,17 @@
 //
 //   glossary-compiler check TERMLIST
 //   glossary-compiler compile TERMLIST OUTPUT.cpp [--plain | --key-hex HEX --prefix TEXT] [--function NAME]
+//   glossary-compiler keys [TERMS]
 //
 // Every fault is reported as FILE:LINE: message (the first 100, then their count); then the exit code is
 // 1 and nothing is written. Usage, option and file errors exit 2. Without key options the product's own
 // content key is used (it is never printed); plain output only with --plain.
+//
+// keys reads one term a line (UTF-8, from TERMS or standard input), optionally followed by a TAB and the
+// term's first-letter key, and prints for each line, in input order, "RANK<TAB>KEY<TAB>FIRST<TAB>TERM":
+// the term's place (0-based) in glossary order among the lines read, its key (the given one, or the one
+// the compiler derives), and its first character lowered. The term-list tools take keys and order from
+// here, so that the glossary's order has one owner.
 
 #include "glossary/ContentWriter.h"
 #include "glossary/GlossaryStore.h"
@@ -18,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -27,7 +35,8 @@ constexpr size_t kMaxMessages = 100;
 int usage() {
     std::fputs("usage: glossary-compiler check TERMLIST\n"
                "       glossary-compiler compile TERMLIST OUTPUT.cpp [--plain | --key-hex HEX --prefix TEXT]"
-               " [--function NAME]\n",
+               " [--function NAME]\n"
+               "       glossary-compiler keys [TERMS]\n",
                stderr);
     return 2;
 }
@@ -83,6 +92,10 @@ bool parseArgs(int argc, char** argv, Options& o) {
     }
     if (o.command == QLatin1String("check") && positional.size() == 1) {
         o.input = positional[0];
+        return !o.plain && !o.keyGiven && !o.prefixGiven;
+    }
+    if (o.command == QLatin1String("keys") && positional.size() <= 1) {
+        o.input = positional.value(0);
         return !o.plain && !o.keyGiven && !o.prefixGiven;
     }
     if (o.command == QLatin1String("compile") && positional.size() == 2) {
@@ -147,12 +160,95 @@ QString chooseKey(const Options& o, ProductConfig& config) {
     return QString();
 }
 
+struct KeyLine {
+    QString term, key;
+};
+
+// The lines of a keys request: "TERM" or "TERM<TAB>KEY", the key derived when not given. Faults become
+// issues with their line numbers.
+std::vector<KeyLine> parseKeyLines(const QByteArray& data, std::vector<TermListIssue>& issues) {
+    std::vector<KeyLine> lines;
+    int number = 0;
+    for (const QByteArray& raw : data.split('\n')) {
+        ++number;
+        QString text = QString::fromUtf8(raw);
+        if (text.endsWith(QLatin1Char('\r')))
+            text.chop(1);
+        if (text.isEmpty())
+            continue;
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        KeyLine l{tab < 0 ? text : text.left(tab), tab < 0 ? QString() : text.mid(tab + 1)};
+        if (l.key.isEmpty())
+            l.key = deriveKey(l.term);
+        if (l.key.isEmpty())
+            issues.push_back(
+                {number, QStringLiteral("no first-letter key can be derived from %1").arg(echoText(l.term))});
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
+// The place of each line in glossary order: by first-letter run, then alphabetically.
+std::vector<size_t> glossaryRanks(const std::vector<KeyLine>& lines) {
+    std::vector<size_t> order(lines.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+        if (lines[x].key != lines[y].key)
+            return keyLess(lines[x].key, lines[y].key);
+        return termLess(lines[x].term, lines[y].term);
+    });
+    std::vector<size_t> rank(lines.size());
+    for (size_t r = 0; r < order.size(); ++r)
+        rank[order[r]] = r;
+    return rank;
+}
+
+// The keys command: the first-letter key and glossary rank of each term read, for the term-list tools.
+int printKeys(const QString& input) {
+    QFile in;
+    const bool opened = input.isEmpty() ? in.open(stdin, QIODevice::ReadOnly)
+                                        : (in.setFileName(input), in.open(QIODevice::ReadOnly));
+    if (!opened) {
+        std::fprintf(stderr, "%s: cannot read: %s\n", qPrintable(echoText(input, input.size())),
+                     qPrintable(in.errorString()));
+        return 2;
+    }
+    // A pipe gives what it holds so far on each read: read until its end, no further than the limit.
+    QByteArray data;
+    while (data.size() <= kMaxTermListBytes) {
+        const QByteArray part = in.read(kMaxTermListBytes + 1 - data.size());
+        if (part.isEmpty())
+            break;
+        data += part;
+    }
+    std::vector<TermListIssue> issues;
+    if (data.size() > kMaxTermListBytes)
+        issues.push_back({0, QStringLiteral("more than %1 bytes").arg(kMaxTermListBytes)});
+    const std::vector<KeyLine> lines = parseKeyLines(data, issues);
+    if (!issues.empty()) {
+        report(input.isEmpty() ? QStringLiteral("<stdin>") : input, issues);
+        return 1;
+    }
+    const std::vector<size_t> rank = glossaryRanks(lines);
+    QByteArray out;
+    for (size_t i = 0; i < lines.size(); ++i)
+        out += QStringLiteral("%1\t%2\t%3\t%4\n")
+                   .arg(rank[i])
+                   .arg(lines[i].key, LowerCaseFull(lines[i].term.left(1)), lines[i].term)
+                   .toUtf8();
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Options o;
     if (!parseArgs(argc, argv, o))
         return usage();
+    if (o.command == QLatin1String("keys"))
+        return printKeys(o.input);
     if (!isIdentifier(o.function))
         return refuse(
             QStringLiteral("the function name \"%1\" is not a C++ identifier").arg(echoText(o.function)));

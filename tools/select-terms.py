@@ -2,7 +2,8 @@
 """Chooses the glossary's pairs from a pool of authored pairs so that both languages' first-letter runs
 have exactly the lengths the product's first-letter indexes give, and writes the term list.
 
-    tools/select-terms.py [--keep LIST.tsv] [--exclude PAIRS.tsv] POOL.tsv [POOL.tsv ...] > data/glossary.tsv
+    tools/select-terms.py [--compiler PATH] [--keep LIST.tsv] [--exclude PAIRS.tsv] POOL.tsv [POOL.tsv ...] \
+        > data/glossary.tsv
 
 --keep: a term list (data/glossary.tsv format) or pool file whose pairs are chosen whenever the counts
 allow, so that a reviewed list changes only where a pair must be replaced. --exclude: pairs (French<TAB>
@@ -12,9 +13,12 @@ Each pool line is "French<TAB>Italian". The choice is a minimum-cost flow:
 source -> French key -> French text -> Italian text -> Italian key -> sink, with the run lengths as
 capacities of the key arcs and 1 on the text arcs (a text is used once, save an Italian text that several
 kept pairs share), preferring short terms.
-Pair identifiers follow the product's established numbering (see PAIR_NUMBERING below).
+Pair identifiers follow the product's established numbering (see PAIR_NUMBERING below). First-letter keys
+and the glossary's order come from the content compiler (--compiler, else $GLOSSARY_COMPILER, else
+build/glossary-compiler), which owns those rules.
 """
 import os
+import subprocess
 import sys
 from collections import defaultdict, deque
 
@@ -30,43 +34,54 @@ TARGET_B = dict(zip(
      "v", "z"],
     [145, 62, 130, 40, 31, 83, 55, 2, 41, 2, 2, 33, 79, 49, 26, 159, 9, 78, 200, 61, 9, 40, 12]))
 
-ACCENTS = {"Å": "A", "À": "A", "å": "a", "â": "a", "á": "a", "à": "a", "ã": "a", "ç": "c", "É": "E", "È": "E",
-           "è": "e", "é": "e", "ê": "e", "ë": "e", "Î": "I", "î": "i", "ì": "i", "í": "i", "ï": "i", "ñ": "n",
-           "ô": "o", "ó": "o", "ö": "o", "Ù": "U", "ù": "u", "û": "u", "æ": "ae", "œ": "oe", "š": "s"}
-
 # Keys the French side files under a letter of their own instead of the folded base letter.
 OWN_KEYS_A = {"ê"}
 
-
-def fold(s):
-    return "".join(ACCENTS.get(c, c) for c in s)
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def lower_full(s):
-    return "".join(c.lower() if len(c.lower()) == 1 else c for c in s)
+class GlossaryOrder:
+    """First-letter keys and glossary order, as the content compiler gives them (glossary-compiler keys):
+    the compiler owns the rules, this tool only asks."""
 
+    def __init__(self, compiler):
+        self.compiler = compiler
+        self.cache = {}
 
-def derive_key(term):
-    c = lower_full(term[0])
-    f = fold(c)
-    return f if len(f) == 1 else c
+    def ask(self, items):
+        """(key, first character lowered, rank) of each (term, key or "") item, ranked among the items."""
+        text = "".join(f"{t}\t{k}\n" if k else f"{t}\n" for t, k in items)
+        try:
+            done = subprocess.run([self.compiler, "keys"], input=text.encode("utf-8"), capture_output=True,
+                                  check=False)
+        except OSError as e:
+            sys.exit(f"{self.compiler}: {e.strerror} (build the project first, or name the compiler with "
+                     "--compiler or GLOSSARY_COMPILER)")
+        if done.returncode != 0:
+            sys.exit(done.stderr.decode("utf-8", "replace").strip() or f"{self.compiler} keys failed")
+        rows = []
+        for line in done.stdout.decode("utf-8").splitlines():
+            rank, key, first, _term = line.split("\t", 3)
+            rows.append((key, first, int(rank)))
+        return rows
 
+    def learn(self, terms):
+        """Derived key and lowered first character of every term, asked once for all."""
+        todo = sorted(set(terms) - self.cache.keys())
+        for t, (key, first, _rank) in zip(todo, self.ask([(t, "") for t in todo])):
+            self.cache[t] = (key, first)
 
-def key_a(term):
-    c = lower_full(term[0])
-    return c if c in OWN_KEYS_A else derive_key(term)
+    def derive_key(self, term):
+        return self.cache[term][0]
 
+    def key_a(self, term):
+        first = self.cache[term][1]
+        return first if first in OWN_KEYS_A else self.derive_key(term)
 
-def key_order(k):
-    return (fold(k), k)
-
-
-def term_order(t):
-    return (fold(lower_full(t)), t)
-
-
-def utf16_key(s):
-    return s.encode("utf-16-be")
+    def sort(self, items):
+        """The (term, key) items in glossary order: by first-letter run, then alphabetically."""
+        ranks = [r for _k, _f, r in self.ask(items)]
+        return [item for _r, item in sorted(zip(ranks, items), key=lambda x: x[0])]
 
 
 def pair_numbering(n):
@@ -130,9 +145,12 @@ def read_pairs(path):
 
 def main(argv):
     keep, exclude, paths = set(), set(), []
+    compiler = os.environ.get("GLOSSARY_COMPILER") or os.path.join(ROOT, "build", "glossary-compiler")
     while argv:
         a = argv.pop(0)
-        if a == "--keep":
+        if a == "--compiler":
+            compiler = argv.pop(0)
+        elif a == "--keep":
             keep.update(read_pairs(argv.pop(0)))
         elif a == "--exclude":
             exclude.update(read_pairs(argv.pop(0)))
@@ -151,6 +169,9 @@ def main(argv):
             seen.add((fr, it))
             pairs.append((fr, it))
 
+    order = GlossaryOrder(compiler)
+    order.learn([t for p in pairs for t in p])
+    key_a, derive_key = order.key_a, order.derive_key
     flow = MinCostFlow()
     for k, n in TARGET_A.items():
         flow.add("S", ("KA", k), n, 0)
@@ -187,9 +208,10 @@ def main(argv):
             if isinstance(v, tuple) and v[0] == "TB" and cap == 0 and cost > 0:  # a used forward arc
                 chosen.append((fr, v[1]))
 
-    order_a = sorted(chosen, key=lambda p: (key_order(key_a(p[0])), term_order(p[0]), utf16_key(p[0])))
+    by_french = {fr: it for fr, it in chosen}
+    order_a = [fr for fr, _k in order.sort(sorted((fr, key_a(fr)) for fr in by_french))]
     ids = pair_numbering(len(order_a))
-    rows = sorted(((ids[i], fr, it) for i, (fr, it) in enumerate(order_a)))
+    rows = sorted(((ids[i], fr, by_french[fr]) for i, fr in enumerate(order_a)))
     out = sys.stdout
     out.write("# Glossaire du commerce: French–Italian term list. See data/README.md for the format.\n")
     out.write("id\tfrench\titalian\tnote\tkey_fr\tkey_it\n")

@@ -178,4 +178,43 @@ TEST(CompilerOutput, FileNameCannotInjectCode) {
         R"(constexpr const char16_t* kTermList = u"list\x000a" u"#error injected \x0022" u"x\x005c" u".tsv";)")));
 }
 
+// The keys command, which the term-list tools ask for first-letter keys and glossary order: given keys
+// are kept, the others derived; ranks follow the runs (an accented key right after its base letter),
+// then the folded alphabet; the lines come out in the order they went in.
+TEST(CompilerKeys, DerivesKeysAndRanksInGlossaryOrder) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("terms.txt"));
+    QFile f(input);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("vente\n\u00eatre pay\u00e9\t\u00ea\n\u00c9cart\n\u0153uvre\neuro\nachat\r\n"
+                           "Zone franche\n4 P du marketing\n")
+                .toUtf8());
+    f.close();
+    const CompilerRun run = runCompiler({QStringLiteral("keys"), input});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), QStringLiteral("6\tv\tv\tvente\n"
+                                                    "4\t\u00ea\t\u00ea\t\u00eatre pay\u00e9\n"
+                                                    "2\te\t\u00e9\t\u00c9cart\n"
+                                                    "5\t\u0153\t\u0153\t\u0153uvre\n"
+                                                    "3\te\te\teuro\n"
+                                                    "1\ta\ta\tachat\n"
+                                                    "7\tz\tz\tZone franche\n"
+                                                    "0\t4\t4\t4 P du marketing\n")
+                                         .toStdString());
+}
+
+TEST(CompilerKeys, TermWithoutAKeyIsReported) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("terms.txt"));
+    QFile f(input);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("achat\n(parenth\xc3\xa8se)\n");
+    f.close();
+    const CompilerRun run = runCompiler({QStringLiteral("keys"), input});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("terms.txt:2: no first-letter key")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
 } // namespace
