@@ -16,6 +16,7 @@ Run through desktop_session.py, which starts the session bus, the display and th
 
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 import time
@@ -31,8 +32,9 @@ FRENCH = {
     "box": "Texte à rechercher",
     "list": "Liste des termes",
     "columns": ("Français", "Italien"),
-    "seven": "7 corréspondances",
-    "none": "0 corréspondances",
+    # The count label's texts, as patterns: the interface's wording of "match" may be mended.
+    "seven": r"\b7 corr?[ée]spondances\b",
+    "none": r"\b0 corr?[ée]spondances?\b",
     "copy term": "Copier le terme",
     "copy translation": "Copier la traduction",
     "italian radio": "Italien",
@@ -41,8 +43,8 @@ ITALIAN = {
     "box": "Testo da cercare",
     "list": "Elenco dei termini",
     "columns": ("Francese", "Italiano"),
-    "seven": "7 concordanze",
-    "none": "0 concordanze",
+    "seven": r"\b7 concordanze\b",
+    "none": r"\b0 concordanz[ae]\b",
     "copy term": "Copiare il termine",
     "copy translation": "Copiare la traduzione",
 }
@@ -207,8 +209,8 @@ def walk_interface(program, events, texts, checks):
     key("Return")
     seen = events.take(2.0)
     spoken = spoken_without_focus_move(seen)
-    checks.expect(any(texts["seven"] in s for s in spoken), 'the search\'s outcome "%s" is sent' % texts["seven"],
-                  spoken)
+    checks.expect(any(re.search(texts["seven"], s) for s in spoken),
+                  "the search's outcome /%s/ is sent" % texts["seven"], spoken)
     moved = [f for f in focused(seen) if f != ("text", texts["box"])]
     checks.expect(not moved, "the focus stays in the search box", moved)
 
@@ -255,8 +257,8 @@ def walk_interface(program, events, texts, checks):
     key("Return")
     seen = events.take(2.5)
     spoken = spoken_without_focus_move(seen)
-    checks.expect(any(texts["none"] in s for s in spoken), 'a search with no match sends "%s"' % texts["none"],
-                  spoken)
+    checks.expect(any(re.search(texts["none"], s) for s in spoken),
+                  "a search with no match sends /%s/" % texts["none"], spoken)
 
     # F6 from the list goes back to the box.
     key("Escape")
@@ -350,6 +352,9 @@ def speech_lines(log_path):
 
 
 def orca(processes, program_path):
+    if shutil.which("orca") is None:
+        print("SKIPPED: orca is not installed (scripts/install-deps.sh installs it)", flush=True)
+        return ds.SKIP
     ds.start_display(processes)
     start_accessibility_bus(processes)
     scratch = tempfile.mkdtemp(prefix="orca-")
@@ -418,11 +423,11 @@ def orca(processes, program_path):
             return "%s: %s" % (interface, what)
         seven = said_between(mark("Enter: a search with 7 matches"), mark("Down into the list"))
         seven += said_between(mark("Down into the list"), mark("Down again"))
-        checks.expect(any(texts["seven"] in text for text in seven),
-                      "%s: after Enter, Orca says \"%s\"" % (interface, texts["seven"]), seven)
+        checks.expect(any(re.search(texts["seven"], text) for text in seven),
+                      "%s: after Enter, Orca says /%s/" % (interface, texts["seven"]), seven)
         none = said_between(mark("Enter: a search with none"), mark("Escape"))
-        checks.expect(any(texts["none"] in text for text in none),
-                      "%s: after Enter, Orca says \"%s\"" % (interface, texts["none"]), none)
+        checks.expect(any(re.search(texts["none"], text) for text in none),
+                      "%s: after Enter, Orca says /%s/" % (interface, texts["none"]), none)
         down = said_between(mark("Down into the list"), mark("Shift+F10: the row menu"))
         checks.expect("facture." in down and "fattura." in down,
                       "%s: after Down, Orca reads the first row's term and translation" % interface, down)

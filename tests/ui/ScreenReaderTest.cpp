@@ -104,6 +104,7 @@ TEST_F(ScreenReaderTest, TypingSendsNoFocusFromTheList) {
 }
 
 TEST_F(ScreenReaderTest, TheSearchOutcomeIsAnnouncedAndTheFocusStaysInTheBox) {
+    const ProductConfig config = fixtureConfig();
     struct Case {
         const char* what;
         const char* interface;
@@ -111,10 +112,10 @@ TEST_F(ScreenReaderTest, TheSearchOutcomeIsAnnouncedAndTheFocusStaysInTheBox) {
         QString outcome;
     };
     const Case cases[] = {
-        {"one match, French", "rbIntLang1", u"bilan"_s, u"1 corréspondance"_s},
-        {"no match, French", "rbIntLang1", u"zzzz"_s, u"0 corréspondances"_s},
-        {"one match, Italian", "rbIntLang2", u"bilan"_s, u"1 concordanza"_s},
-        {"no match, Italian", "rbIntLang2", u"zzzz"_s, u"0 concordanze"_s},
+        {"one match, interface A", "rbIntLang1", u"bilan"_s, u"1 "_s + config.intA.strMatchWord},
+        {"no match, interface A", "rbIntLang1", u"zzzz"_s, u"0 "_s + config.intA.strMatchesWord},
+        {"one match, interface B", "rbIntLang2", u"bilan"_s, u"1 "_s + config.intB.strMatchWord},
+        {"no match, interface B", "rbIntLang2", u"zzzz"_s, u"0 "_s + config.intB.strMatchesWord},
     };
     open();
     for (const Case& c : cases) {
