@@ -38,6 +38,7 @@ FRENCH = {
     "copy term": "Copier le terme",
     "copy translation": "Copier la traduction",
     "italian radio": "Italien",
+    "about": "À propos du programme",
 }
 ITALIAN = {
     "box": "Testo da cercare",
@@ -295,7 +296,7 @@ def keyboard(processes, program_path):
         events.take(0.5)
         key("F1")
         seen = events.take()
-        about = [e for e in seen if e[0] == "object:state-changed:showing" and e[1] == 1 and e[2] != "notification"]
+        about = [e for e in seen if e[0] == "object:state-changed:showing" and e[1] == 1 and e[3] == FRENCH["about"]]
         checks.expect(bool(about), "F1 opens the About panel", seen)
         key("Escape")
         events.take(0.5)

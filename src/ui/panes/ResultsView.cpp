@@ -162,7 +162,7 @@ void ResultsView::focusInEvent(QFocusEvent* event) {
 
 void ResultsView::announceCurrentCell() {
     const QModelIndex current = currentIndex();
-    if (!QAccessible::isActive() || !hasFocus() || !current.isValid())
+    if (!hasFocus() || !current.isValid())
         return;
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
     QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;

@@ -12,7 +12,7 @@ constexpr const char* kAnnouncer = "glossaryAnnouncer";
 
 // The panes: rooms of the window, each a panel that holds controls.
 bool isPane(const QString& className) {
-    for (const char* pane : {"ResultsPane", "SearchRow", "OptionsPanel", "NotesPanel", "AboutPanel"})
+    for (const char* pane : {"ResultsPane", "SearchRow", "OptionsPanel", "NotesPanel"})
         if (className == QLatin1StringView(pane))
             return true;
     return false;
@@ -40,6 +40,10 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (isPane(className))
         return new QAccessibleWidget(widget, QAccessible::Pane);
+    // The About panel lies over the window for a while and takes no focus (the controls under it are
+    // disabled): as a notification, it is read when it shows.
+    if (className == QLatin1StringView("AboutPanel"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -57,7 +61,8 @@ void markAnnouncer(QLabel& label) {
 }
 
 void announce(QLabel& label) {
-    if (!QAccessible::isActive() || label.text().isEmpty())
+    // Sent whether or not a screen reader listens now: the event costs little and goes nowhere then.
+    if (label.text().isEmpty())
         return;
     QAccessibleEvent shown(&label, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

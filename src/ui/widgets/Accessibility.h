@@ -14,8 +14,8 @@ class QLabel;
 // that role and said to show each time its report is new.
 namespace accessibility {
 
-/// From now on: every top-level window of the program is a frame (window), every pane a panel, and
-/// every label marked with markAnnouncer() a notification. Safe to call more than once.
+/// From now on: every top-level window of the program is a frame (window), every pane a panel, the
+/// About panel and every label marked with markAnnouncer() a notification. Safe to call more than once.
 void installRoles();
 
 /// Makes `label` a notification whose name is its text. Call before it is first read.
