@@ -54,6 +54,7 @@ check-content: build
 	@$(BUILD_DIR)/glossary-compiler check data/glossary.tsv
 	@python3 tools/check-spelling.py data/glossary.tsv
 	@python3 tools/check-twins.py data/glossary.tsv
+	@python3 tools/check-consistency.py data/glossary.tsv
 
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/glossary-screenshots docs

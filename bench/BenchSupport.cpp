@@ -3,6 +3,10 @@
 #include "glossary/TermList.h"
 #include "product/ProductConfig.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -116,35 +120,83 @@ bool RatioReporter::printRatios(const std::vector<Ratio>& ratios) const {
                 return false;
             total.wall += it->second.wall;
             total.cpu += it->second.cpu;
+            total.instructions += it->second.instructions;
         }
         return true;
     };
     bool met = true;
-    std::printf("\n%-86s %7s %7s %5s\n", "ratio (per iteration, median of the repetitions)", "wall", "cpu",
-                "goal");
+    std::printf("\n%-94s %7s %7s %7s %5s\n", "ratio (per iteration, median of the repetitions)", "wall",
+                "cpu", "instr", "goal");
     for (const Ratio& r : ratios) {
         Times top;
         Times bottom;
         if (!sum(r.numerators, top) || !sum(r.denominators, bottom) || bottom.wall <= 0 || bottom.cpu <= 0) {
-            std::printf("%-86s %7s\n", r.label.c_str(), "not run");
+            std::printf("%-94s %7s\n", r.label.c_str(), "not run");
             continue;
         }
         const double wall = top.wall / bottom.wall / r.divisor;
         const double cpu = top.cpu / bottom.cpu / r.divisor;
-        const bool ok = r.goal <= 0 || cpu <= r.goal;
-        met = met && ok;
-        std::printf("%-86s %7.3f %7.3f", r.label.c_str(), wall, cpu);
-        if (r.goal > 0)
-            std::printf(" %5.2f%s", r.goal, ok ? "" : "  missed");
+        const bool counted = top.instructions > 0 && bottom.instructions > 0;
+        const double instructions = counted ? top.instructions / bottom.instructions / r.divisor : 0;
+        std::printf("%-94s %7.3f %7.3f", r.label.c_str(), wall, cpu);
+        if (counted)
+            std::printf(" %7.3f", instructions);
+        else
+            std::printf(" %7s", "-");
+        if (r.goal > 0) {
+            const bool byInstructions = r.judged == Judged::ByInstructions;
+            if (byInstructions && !counted) {
+                std::printf(" %5.2f  not judged (no instruction count: is valgrind installed?)\n", r.goal);
+                met = false;
+                continue;
+            }
+            const bool ok = (byInstructions ? instructions : cpu) <= r.goal;
+            met = met && ok;
+            std::printf(" %5.2f  %s by %s", r.goal, ok ? "met" : "missed", byInstructions ? "instr" : "cpu");
+        }
         std::printf("\n");
     }
     std::printf(
         "wall: elapsed time; cpu: this process's CPU time (for start-up, the started programs' own);\n"
-        "on a busy machine the cpu column is the steadier one, and the goals are judged on it.\n");
+        "instr: instructions of one pass counted under callgrind, which the machine's load does not move.\n");
     return met;
 }
 
-int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+double callgrindInstructions(const std::string& program, const std::vector<std::string>& arguments) {
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    QTemporaryDir dir;
+    if (valgrind.isEmpty() || !dir.isValid())
+        return -1;
+    const QString out = dir.filePath(QStringLiteral("callgrind.out"));
+    QStringList args = {QStringLiteral("--quiet"), QStringLiteral("--tool=callgrind"),
+                        QStringLiteral("--collect-atstart=no"), QStringLiteral("--callgrind-out-file=") + out,
+                        QString::fromStdString(program)};
+    for (const std::string& a : arguments)
+        args.append(QString::fromStdString(a));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(valgrind, args);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return -1;
+    QFile file(out);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    // The first event is Ir, instructions read; "summary:" (older callgrind) or "totals:" holds it.
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        for (const QByteArray& prefix : {QByteArrayLiteral("summary:"), QByteArrayLiteral("totals:")})
+            if (line.startsWith(prefix)) {
+                bool ok = false;
+                const double count = line.mid(prefix.size()).trimmed().split(' ').front().toDouble(&ok);
+                return ok ? count : -1;
+            }
+    }
+    return -1;
+}
+
+int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios,
+                  const std::function<void(RatioReporter&)>& afterRuns) {
     // The benchmarks of a ratio run in turn, in random order, several times over, and each ratio is
     // taken between medians: a busy spell of the machine then weighs on both sides instead of one.
     // Flags given on the command line come after these and win.
@@ -157,6 +209,8 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (afterRuns)
+        afterRuns(reporter);
     reporter.printRatios(ratios);
     std::fflush(stdout);
     benchmark::Shutdown();

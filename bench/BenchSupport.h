@@ -5,6 +5,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,6 +71,12 @@ void runInTurn(benchmark::State& state, const std::string& firstName, First firs
 /// One pass over every stored term of the product's glossary, deciphered by its store.
 void decipherEveryTerm();
 
+/// What a ratio's goal is judged on.
+enum class Judged {
+    ByCpuTime,      ///< the CPU time, steadier than the elapsed time on a busy machine
+    ByInstructions, ///< the instructions counted under callgrind, which the machine's load does not move
+};
+
 /// One line of the ratio table: the sum of the numerators' mean times (or counters, named
 /// "benchmark:counter", counted in seconds) over the sum of the
 /// denominators', divided by `divisor` (the ratio of their sizes, for a cost per entry), beside the
@@ -80,6 +87,7 @@ struct Ratio {
     std::vector<std::string> denominators;
     double goal = 0;
     double divisor = 1;
+    Judged judged = Judged::ByCpuTime;
 };
 
 /// The console report, keeping every benchmark's mean wall and CPU time per iteration, and its
@@ -87,17 +95,32 @@ struct Ratio {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
-    /// Prints each ratio, by wall and by CPU time, whose benchmarks all ran; returns false when a goal
-    /// is missed by the CPU time.
+    /// True when the named time (a benchmark, or "benchmark:counter") was reported.
+    bool reported(const std::string& name) const { return m_times.contains(name); }
+    /// Sets the instructions of one pass of the named time, counted apart from the timed runs.
+    void setInstructions(const std::string& name, double instructions) {
+        m_times[name].instructions = instructions;
+    }
+    /// Prints each ratio, by wall time, CPU time and instructions, whose benchmarks all ran, with its
+    /// goal and whether it is met; returns false when a goal is missed.
     bool printRatios(const std::vector<Ratio>& ratios) const;
 
 private:
     struct Times {
-        double wall = 0; ///< seconds of elapsed time
-        double cpu = 0;  ///< seconds of CPU time
+        double wall = 0;         ///< seconds of elapsed time
+        double cpu = 0;          ///< seconds of CPU time
+        double instructions = 0; ///< instructions of one pass; 0 when not counted
     };
     std::map<std::string, Times> m_times;
 };
 
-/// Runs the benchmarks selected on the command line and prints the ratios after them.
-int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
+/// Runs the benchmarks selected on the command line, then `afterRuns` (which may add instruction
+/// counts), and prints the ratios.
+int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios,
+                  const std::function<void(RatioReporter&)>& afterRuns = {});
+
+/// Instructions counted under callgrind: runs `program` with `arguments` under
+/// `valgrind --tool=callgrind --collect-atstart=no`, so that only what the program brackets with
+/// CALLGRIND_TOGGLE_COLLECT is counted; returns the count, or a negative value when valgrind is
+/// missing or the run failed.
+double callgrindInstructions(const std::string& program, const std::vector<std::string>& arguments);

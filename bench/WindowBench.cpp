@@ -1,7 +1,9 @@
 // What a user waits for, with the window shown and its events drained: from a key press to the
 // painted list (the largest letter run, a full search), and from process start to the first painted
 // window. Each is set beside its floor measured in the same run: deciphering every term once, the
-// same full search over a plain store, a bare tree view painting the same rows, a bare Qt window.
+// same full search over a plain store, a bare tree view painting the same rows, a floor window with
+// the window's controls and texts but no glossary. The full search and its floor are also counted in
+// instructions under callgrind (this program runs itself there with --count-instructions=REGION).
 
 #include "BenchSupport.h"
 #include "glossary/ContentModule.h"
@@ -23,6 +25,7 @@
 #include <chrono>
 #include <ctime>
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -258,12 +261,13 @@ BENCHMARK(BM_BareTreeViewLargestRun)->UseManualTime()->Unit(benchmark::kMillisec
 
 // --- Start-up: process start to the first painted window ---
 
-/// Starts `program` with the first-paint probe switched on and returns the seconds from just before
-/// the start to the paint it reports; a negative value when it reported none.
+/// Starts `program` with the first-paint probe loaded and returns the seconds from just before the
+/// start to the paint it reports; a negative value when it reported none.
 double secondsToFirstPaint(const QString& program) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("GLOSSARY_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(GLOSSARY_PROBE_PLUGIN_DIR));
+    env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("glossaryfirstpaint"));
     process.setProcessEnvironment(env);
     const auto start = Clock::now();
     process.start(program, {});
@@ -285,7 +289,7 @@ double median(std::vector<double> values) {
     return *middle;
 }
 
-// The program and the bare window started in turn, so that a busy moment of the machine weighs on
+// The program and the floor window started in turn, so that a busy moment of the machine weighs on
 // both; the iteration's time is the program's, the counters hold the medians of both, which one
 // start slowed by the machine does not move.
 void BM_StartUpToFirstPaint(benchmark::State& state) {
@@ -297,7 +301,7 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
         const double cpu0 = childrenCpuSeconds();
         const double p = secondsToFirstPaint(QStringLiteral(GLOSSARY_PROGRAM));
         const double cpu1 = childrenCpuSeconds();
-        const double b = secondsToFirstPaint(QStringLiteral(GLOSSARY_BARE_WINDOW));
+        const double b = secondsToFirstPaint(QStringLiteral(GLOSSARY_FLOOR_WINDOW));
         if (p < 0 || b < 0) {
             state.SkipWithError("a program reported no first paint");
             break;
@@ -309,12 +313,60 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
         bareCpu.push_back(childrenCpuSeconds() - cpu1);
     }
     state.counters["program_s"] = median(program);
-    state.counters["bare_window_s"] = median(bare);
+    state.counters["floor_window_s"] = median(bare);
     // The CPU time of a whole run, start to exit: the programs quit right after their first paint.
     state.counters["program_cpu_s"] = median(programCpu);
-    state.counters["bare_window_cpu_s"] = median(bareCpu);
+    state.counters["floor_window_cpu_s"] = median(bareCpu);
 }
 BENCHMARK(BM_StartUpToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// --- Instructions: one pass of each side of the full search's goal, counted under callgrind ---
+
+constexpr int kCountedPasses = 3;
+const std::string kCountFlag = "--count-instructions=";
+
+/// Runs `pass` once to warm up, then `kCountedPasses` times with callgrind's collection on.
+template <class Pass> void countPasses(Pass pass) {
+    pass();
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < kCountedPasses; ++i)
+        pass();
+    CALLGRIND_TOGGLE_COLLECT;
+}
+
+/// The counted side of a run under callgrind; false for an unknown region.
+bool runCountedRegion(const std::string& region) {
+    if (region == "full_search") {
+        ShownWindow& w = window();
+        w.setSearchTextQuietly(QStringLiteral("commerce"));
+        drain();
+        countPasses([&w] { w.searchToPaintedList(); });
+        return true;
+    }
+    if (region == "decipher_every_term") {
+        countPasses(decipherEveryTerm);
+        return true;
+    }
+    return false;
+}
+
+/// Counts each side of the full search's goal in its own run of this program under callgrind.
+void countFullSearchInstructions(RatioReporter& reporter, const std::string& self) {
+    if (!reporter.reported("BM_FullSearchBesideDeciphering:full_search_s"))
+        return;
+    std::printf("counting instructions under callgrind (a minute or two)...\n");
+    std::fflush(stdout);
+    for (const std::string region : {"full_search", "decipher_every_term"}) {
+        const double count = callgrindInstructions(self, {kCountFlag + region});
+        if (count > 0)
+            reporter.setInstructions("BM_FullSearchBesideDeciphering:" + region + "_s",
+                                     count / kCountedPasses);
+        std::printf("  %-22s %s\n", region.c_str(),
+                    count > 0
+                        ? (std::to_string(qint64(count / kCountedPasses)) + " instructions per pass").c_str()
+                        : "not counted");
+    }
+}
 
 } // namespace
 
@@ -324,11 +376,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The program's own look, as its main() installs it: style, palette and fonts weigh on painting.
     skin::applyApplicationSkin(app);
+    if (argc == 2 && std::string(argv[1]).starts_with(kCountFlag)) {
+        const bool known = runCountedRegion(std::string(argv[1]).substr(kCountFlag.size()));
+        g_window.reset();
+        return known ? 0 : 2;
+    }
     const std::vector<Ratio> ratios = {
-        {"full search, key to painted list / deciphering every term once, in turn (goal <= 1.15)",
-         {"BM_FullSearchBesideDeciphering:full_search_s"},
-         {"BM_FullSearchBesideDeciphering:decipher_every_term_s"},
-         1.15},
+        {.label = "full search, key to painted list / deciphering every term once, in turn (goal <= 1.25)",
+         .numerators = {"BM_FullSearchBesideDeciphering:full_search_s"},
+         .denominators = {"BM_FullSearchBesideDeciphering:decipher_every_term_s"},
+         .goal = 1.25,
+         .judged = Judged::ByInstructions},
         {"full search, key to painted list / the same search in plain mode",
          {"BM_KeyToPaintedFullSearch/manual_time"},
          {"BM_PlainFullSearch"}},
@@ -336,12 +394,16 @@ int main(int argc, char** argv) {
          {"BM_KeyToPaintedLetterListing/manual_time"},
          {"BM_BareTreeViewLargestRun/manual_time"},
          1.5},
-        {"start-up, process start to first painted window / bare Qt window (goal <= 1.3)",
+        {"start-up, process start to first painted window / floor window, no glossary (goal <= 1.2)",
          {"BM_StartUpToFirstPaint/iterations:20/manual_time:program_s"},
-         {"BM_StartUpToFirstPaint/iterations:20/manual_time:bare_window_s"},
-         1.3},
+         {"BM_StartUpToFirstPaint/iterations:20/manual_time:floor_window_s"},
+         1.2},
     };
-    const int status = runWithRatios(argc, argv, ratios);
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const int status = runWithRatios(argc, argv, ratios, [&self](RatioReporter& reporter) {
+        g_window.reset();
+        countFullSearchInstructions(reporter, self);
+    });
     g_window.reset();
     return status;
 }

@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libcrypto++-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The benchmarks count instructions under callgrind (and include its client-request header).
+  valgrind
   binutils clang libclang-rt-dev
   fonts-wine xvfb xauth
   hunspell hunspell-fr hunspell-it dict-freedict-fra-ita python3

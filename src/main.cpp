@@ -1,4 +1,3 @@
-#include "FirstPaintProbe.h"
 #include "glossary/ContentModule.h"
 #include "product/ProductConfig.h"
 #include "ui/TfMain.h"
@@ -14,8 +13,6 @@ int main(int argc, char** argv) {
     const ProductConfig config = thisProduct();
     platform::setApplicationTitle(config.strAppTitle);
     TfMain fMain(config, productContent());
-    // The window's first paint, the start letter listed, ends the start-up benchmark's run.
-    FirstPaintProbe probe(&fMain);
     fMain.show();
     return QApplication::exec();
 }

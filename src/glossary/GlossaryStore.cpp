@@ -32,3 +32,9 @@ void GlossaryStore::LoadGlossary(const ProductConfig& config, const ContentModul
 QString GlossaryStore::DecryptThis(const QString& anEncryptedString) const {
     return ::DecryptThis(anEncryptedString, strContentKey, m_strPassPhrasePrefix);
 }
+
+std::optional<QString> GlossaryStore::note(qint32 pairId) const {
+    if (pairId < 0 || size_t(pairId) >= NotesList.size())
+        return std::nullopt;
+    return DecryptThis(NotesList[size_t(pairId)]);
+}

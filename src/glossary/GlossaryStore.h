@@ -3,6 +3,7 @@
 #include "glossary/ContentModule.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct ProductConfig;
@@ -21,6 +22,9 @@ public:
 
     /// Display text of a stored term or note under this store's key.
     QString DecryptThis(const QString& anEncryptedString) const;
+
+    /// Deciphered note of the pair pairId; none when the glossary has no such pair.
+    std::optional<QString> note(qint32 pairId) const;
 
     TDictionaryTable DictA;
     TDictionaryTable DictB;

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+/// Which interface is loaded: A (the first language's) or B.
+enum class Interface { A, B };
+
 /// One interface's texts: the same rows in both languages, used exactly as stored
 /// (leading and trailing spaces and line breaks are part of each value).
 struct InterfaceTable {
@@ -68,6 +71,21 @@ struct InterfaceTable {
     QString strAccResultsMenu;
     QString strAccNotesMenu;
     QString strAccSystemMenu;
+};
+
+/// The texts of the loaded interface as the panes write them: the interface's table and the product's
+/// names and lines in that interface. Each pane's retranslate takes this one value.
+struct InterfaceTexts {
+    Interface intLang = Interface::A;
+    InterfaceTable table;
+    QString langAName;      ///< language A's name in this interface
+    QString langBName;      ///< language B's name in this interface
+    QString notesCaption;   ///< heads the notes: definitions or information, as the product says
+    QString productTitle;   ///< the window's title and the About panel's
+    QString description;    ///< the About panel's description
+    QString aboutIdLine;    ///< family, application id and version, as the About panel shows them
+    QString captionPadding; ///< written after each option group's title
+    bool freeware = true;   ///< the About panel names the maker of free software and states no terms of use
 };
 
 /// Table A (French interface).

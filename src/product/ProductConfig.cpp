@@ -70,3 +70,22 @@ ProductConfig thisProduct() {
     c.intB = modIntLangB();
     return c;
 }
+
+InterfaceTexts interfaceTexts(const ProductConfig& config, Interface intLang) {
+    const bool a = intLang == Interface::A;
+    const InterfaceTable& T = a ? config.intA : config.intB;
+    return InterfaceTexts{
+        .intLang = intLang,
+        .table = T,
+        .langAName = a ? config.intA.strOwnLangName : config.strLangAName_IntB,
+        .langBName = a ? config.strLangBName_IntA : config.intB.strOwnLangName,
+        .notesCaption = config.blnNotesAreDefinitions ? T.strNotesDefinitions : T.strNotesInfo,
+        .productTitle = a ? config.strProductTitle_IntA : config.strProductTitle_IntB,
+        .description = a ? config.strDescription_IntA : config.strDescription_IntB,
+        .aboutIdLine = (a ? config.strFamilyName_IntA : config.strFamilyName_IntB) +
+                       config.strAboutSeparator + config.strAppID + config.strAboutSeparator +
+                       QStringLiteral("Ver ") + config.strVersion + config.strVersionSuffix,
+        .captionPadding = config.strCaptionPadding,
+        .freeware = config.blnFreeware,
+    };
+}

@@ -59,5 +59,8 @@ struct ProductConfig {
     bool wholeListMode() const { return strStartLetter == strWildcard; }
 };
 
+/// The texts of interface intLang for the product `config` describes.
+InterfaceTexts interfaceTexts(const ProductConfig& config, Interface intLang);
+
 /// This product's values: the French–Italian commerce and business glossary.
 ProductConfig thisProduct();

@@ -122,16 +122,23 @@ std::vector<ResultRow> AllRows(const GlossaryStore& store, DisplayOrder order, i
     return rows;
 }
 
+QString RowSearchKey(const QString& findText, bool ignoreAccents) {
+    return ignoreAccents ? ReplaceAccents(findText) : findText;
+}
+
+bool CaptionBeginsWith(const QString& caption, const QString& key, bool ignoreAccents) {
+    QString folded = ignoreAccents ? ReplaceAccents(caption) : caption;
+    QString lowered = LowerCaseAscii(folded);
+    WipeText(folded);
+    const bool found = QStringView(lowered).left(key.size()) == key;
+    WipeText(lowered);
+    return found;
+}
+
 int SearchCaptions(const std::vector<QString>& captions, const QString& findText, bool ignoreAccents) {
-    const QString key = ignoreAccents ? ReplaceAccents(findText) : findText;
-    for (size_t r = 0; r < captions.size(); ++r) {
-        QString folded = ignoreAccents ? ReplaceAccents(captions[r]) : captions[r];
-        QString caption = LowerCaseAscii(folded);
-        WipeText(folded);
-        const bool found = QStringView(caption).left(key.size()) == key;
-        WipeText(caption);
-        if (found)
+    const QString key = RowSearchKey(findText, ignoreAccents);
+    for (size_t r = 0; r < captions.size(); ++r)
+        if (CaptionBeginsWith(captions[r], key, ignoreAccents))
             return static_cast<int>(r);
-    }
     return -1;
 }

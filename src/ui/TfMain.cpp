@@ -2,14 +2,15 @@
 
 #include "text/TextOps.h"
 #include "ui/panes/AboutPanel.h"
-#include "ui/panes/AccessibleNames.h"
 #include "ui/panes/NotesPanel.h"
 #include "ui/panes/OptionsPanel.h"
 #include "ui/panes/ResultsPane.h"
 #include "ui/panes/SearchRow.h"
+#include "ui/panes/SearchRowLayout.h"
 #include "ui/panes/StatusLine.h"
 #include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ClickableWidgets.h"
+#include "ui/widgets/ControlFactory.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -50,8 +52,6 @@ TfMain::~TfMain() {
 
 void TfMain::FormCreate() {
     blnFirstActivation = true;
-    strIntNameA = m_config.intA.strOwnLangName;
-    strIntNameB = m_config.intB.strOwnLangName;
     m_results->hookList();
     const bool oneLanguage = m_config.iNumbOfLanguages == 1;
     m_results->setColumnWidths(oneLanguage ? 490 : 245, oneLanguage ? 0 : 255);
@@ -137,7 +137,8 @@ void TfMain::setCountLabel(const QString& text) {
 }
 
 void TfMain::FullSearch() {
-    const QString searchText = TrimText(m_search->searchText());
+    const SearchQuery query = m_search->query();
+    const QString& searchText = query.text;
     if (searchText.size() < m_config.iMinSearchLength) {
         platform::showMessage(this, strMsgMinLength);
         return;
@@ -163,7 +164,7 @@ void TfMain::FullSearch() {
         progressStep = [this] { m_status->stepProgress(); };
     }
 
-    FullSearchResult result = FullSearchRows(m_store, searchText, options, m_search->displayOrder(),
+    FullSearchResult result = FullSearchRows(m_store, searchText, options, query.order,
                                              m_config.iNumbOfLanguages, m_config.iMaxResults, progressStep);
     const int count = static_cast<int>(result.rows.size());
     m_results->addRows(std::move(result.rows));
@@ -193,7 +194,7 @@ void TfMain::FullSearch() {
 }
 
 int TfMain::GetFirstLetterIndexPos(const QString& strLetter, int iNumbOfFL) const {
-    return ::GetFirstLetterIndexPos(m_store, m_search->displayOrder(), strLetter, iNumbOfFL);
+    return ::GetFirstLetterIndexPos(m_store, m_search->query().order, strLetter, iNumbOfFL);
 }
 
 void TfMain::FirstLetterSearch(bool blnAppStart) {
@@ -205,13 +206,14 @@ void TfMain::FirstLetterSearch(bool blnAppStart) {
     m_results->clear(false);
     m_notes->SetNotesText(QString(), QString());
 
-    const QString letterText =
-        blnAppStart ? m_config.strStartLetter
-                    : firstLetterText(m_search->searchText(), m_options->searchOptions().ignoreAccents);
+    const SearchQuery query = m_search->query();
+    const QString letterText = blnAppStart
+                                   ? m_config.strStartLetter
+                                   : firstLetterText(query.text, m_options->searchOptions().ignoreAccents);
     if (letterText.isEmpty())
         return;
     const QString letter = LeftChars(letterText, 1);
-    const DisplayOrder order = m_search->displayOrder();
+    const DisplayOrder order = query.order;
     const int numbOfFL = order == DisplayOrder::AB ? m_store.iNumbOfFLA : m_store.iNumbOfFLB;
     if (GetFirstLetterIndexPos(letter, numbOfFL) == -1)
         return;
@@ -227,7 +229,7 @@ void TfMain::ShowAllData() {
 
     m_results->clear(true);
     m_notes->SetNotesText(QString(), QString());
-    m_results->showRows(AllRows(m_store, m_search->displayOrder(), m_config.iNumbOfLanguages));
+    m_results->showRows(AllRows(m_store, m_search->query().order, m_config.iNumbOfLanguages));
 
     m_waitCursor.restore();
     platform::pumpMessages();
@@ -241,7 +243,7 @@ void TfMain::firstLetterTyped() {
     if (!m_config.wholeListMode())
         FirstLetterSearch(false);
     else
-        SearchListView(TrimText(LowerCaseAscii(m_search->searchText())));
+        SearchListView(m_search->query().rowSearchText);
 }
 
 void TfMain::timerFirstLetterSearchTimer() {
@@ -256,13 +258,9 @@ void TfMain::timerFirstLetterSearchTimer() {
 }
 
 void TfMain::SearchListView(const QString& FindText) {
-    const std::vector<QString> captions = m_results->captions();
-    const int found = SearchCaptions(captions, FindText, m_options->searchOptions().ignoreAccents);
     // Passing over a row gives the focus back to the search box; a match in row 0 leaves it alone.
-    if (found != 0 && !captions.empty())
+    if (m_results->selectRowBeginningWith(FindText, m_options->searchOptions().ignoreAccents))
         m_search->SetEditBoxFocus();
-    if (found >= 0)
-        m_results->selectRow(found);
 }
 
 void TfMain::nameColumns() {
@@ -280,26 +278,26 @@ void TfMain::displayOrderClick() {
         FullSearch();
         return;
     }
-    const QString t = TrimText(m_search->searchText());
-    if (t.isEmpty()) {
+    const SearchQuery query = m_search->query();
+    if (query.text.isEmpty()) {
         FirstLetterSearch(true);
         return;
     }
     if (m_results->rowCount() == 0)
         return;
     FirstLetterSearch(false);
-    if (t.size() > 1)
-        SearchListView(TrimText(LowerCaseAscii(m_search->searchText())));
+    if (query.text.size() > 1)
+        SearchListView(query.rowSearchText);
 }
 
 void TfMain::GetNotes() {
     if (!m_config.blnShowNotes)
         return;
-    const qint32 id = m_results->selectedId();
-    if (id < 0 || size_t(id) >= m_store.NotesList.size())
+    const std::optional<QString> note = m_store.note(m_results->selectedId());
+    if (!note)
         return;
-    m_notes->showNote(m_store.DecryptThis(m_store.NotesList[size_t(id)]), m_results->selectedCaption(),
-                      m_options->searchOptions(), TrimText(m_search->searchText()));
+    m_notes->showNote(*note, m_results->selectedCaption(), m_options->searchOptions(),
+                      m_search->query().text);
 }
 
 void TfMain::LoadIntLangA() {
@@ -310,18 +308,16 @@ void TfMain::LoadIntLangB() {
 }
 
 void TfMain::loadInterface(Interface intLang) {
-    const bool a = intLang == Interface::A;
-    const InterfaceTable& T = a ? m_config.intA : m_config.intB;
-    const QString nameA = a ? strIntNameA : m_config.strLangAName_IntB;
-    const QString nameB = a ? m_config.strLangBName_IntA : strIntNameB;
-    const QString& notesCaption = m_config.blnNotesAreDefinitions ? T.strNotesDefinitions : T.strNotesInfo;
-    const QString& title = a ? m_config.strProductTitle_IntA : m_config.strProductTitle_IntB;
+    const InterfaceTexts texts = interfaceTexts(m_config, intLang);
+    const InterfaceTable& T = texts.table;
 
-    m_search->retranslate(m_config, intLang, T, nameA, nameB, m_results->listWidth());
-    m_options->retranslate(m_config, intLang, T, nameA, nameB, notesCaption);
-    m_results->retranslate(T);
-    m_notes->retranslate(T, notesCaption);
-    m_about->retranslate(m_config, intLang, T, title);
+    m_search->retranslate(texts);
+    m_search->layOut(searchRowLayout(m_config, intLang, m_results->listWidth()));
+    m_options->retranslate(texts);
+    m_results->retranslate(texts);
+    m_status->retranslate(texts);
+    m_notes->retranslate(texts);
+    m_about->retranslate(texts);
 
     strMsgMinLength =
         T.strMinLengthPrefix + QString::number(m_config.iMinSearchLength) + T.strMinLengthSuffix;
@@ -333,12 +329,15 @@ void TfMain::loadInterface(Interface intLang) {
     m_columnNameB = nameB;
     nameColumns();
 
-    setWindowTitle(title);
+    setWindowTitle(texts.productTitle);
     miAbout->setText(T.strAbout);
     miClose->setText(T.strClose);
     lblCopyright->setText(m_config.strRightsLine);
     placeAnchoredControls();
-    applyAccessibleNames(*this, T, m_config);
+    // The rights line is spoken by its text.
+    controls::setSpokenText(lblCopyright, QString());
+    controls::setSpokenText(imgInfo, T.strAccAboutPanel, T.strAccInfoPictureDesc);
+    controls::setSpokenText(menuSystem, T.strAccSystemMenu);
 }
 
 void TfMain::SetInterfaceLang() {

@@ -9,7 +9,8 @@
 //   their designed names (FullSearch, FirstLetterSearch, ShowAllData, SetInterfaceLang...). It changes
 //   a pane only through that pane's functions, never through one of the pane's children.
 // - Switching the interface happens in one place, loadInterface(), which hands each pane the interface's
-//   table through its retranslate().
+//   texts (InterfaceTexts) through its retranslate(); each pane writes its captions there and says what a
+//   screen reader speaks for each of its controls. Laying out is a call of its own.
 // - The count label and the progress bar belong to StatusLine. TfMain's own controls are the ones no
 //   pane holds: the rights line, the information picture and the window's system menu.
 // docs/window-names.md maps every designed name to its file and symbol.
@@ -17,7 +18,6 @@
 #include "glossary/GlossaryStore.h"
 #include "product/ProductConfig.h"
 #include "search/Listing.h"
-#include "ui/panes/SearchRowLayout.h"
 #include "ui/platform/Platform.h"
 
 #include <QString>
@@ -73,7 +73,8 @@ private:
     void FirstLetterSearch(bool blnAppStart);
     int GetFirstLetterIndexPos(const QString& strLetter, int iNumbOfFL) const;
     void ShowAllData();
-    /// Selects the first row whose caption begins with FindText (already lowered and trimmed).
+    /// The row search: selects the first row whose caption begins with FindText (the query's
+    /// rowSearchText).
     void SearchListView(const QString& FindText);
     void setCountLabel(const QString& text);
     void firstLetterTyped();
@@ -111,8 +112,6 @@ private:
     int m_clientWidth = 827;
     int m_clientHeight = 411;
     bool blnFirstActivation = true; ///< until the end of the first activation
-    QString strIntNameA;
-    QString strIntNameB;
     QString strMsgMinLength;
     QString strWordMatches;
     QString strWordMatch;

@@ -60,7 +60,8 @@ void TfMain::connectHandlers() {
     connect(m_search, &SearchRow::searchTextChanged, this, [this] { setCountLabel(QString()); });
     connect(m_search, &SearchRow::firstLetterTyped, this, &TfMain::firstLetterTyped);
     connect(m_search, &SearchRow::emptyBoxSettled, this, &TfMain::timerFirstLetterSearchTimer);
-    connect(m_search, &SearchRow::rowSearchDue, this, &TfMain::SearchListView);
+    connect(m_search, &SearchRow::rowSearchDue, this,
+            [this] { SearchListView(m_search->query().rowSearchText); });
     connect(m_search, &SearchRow::displayOrderChanged, this, &TfMain::displayOrderClick);
     connect(m_search, &SearchRow::downPressed, m_results, &ResultsPane::enterFromSearchBox);
     connect(m_options, &OptionsPanel::optionChanged, this, [this] { setCountLabel(QString()); });

@@ -4,10 +4,10 @@
 #include "ui/panes/ResultsView.h"
 #include "ui/widgets/ClickableWidgets.h"
 #include "ui/platform/Platform.h"
-#include "ui/widgets/SkinControls.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -15,9 +15,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QtTest/QTest>
 #include <QUrl>
 #include <QWindow>
-#include <QtTest/QTest>
 
 /// Receives the addresses the window asks the desktop to open, instead of a browser.
 class UrlCatcher : public QObject {
@@ -50,7 +50,7 @@ protected:
         for (QWidget* c : {static_cast<QWidget*>(control<ResultsView>("lvResults")),
                            static_cast<QWidget*>(control<QLineEdit>("EditSearch")),
                            static_cast<QWidget*>(control<QPushButton>("btnSearch1")),
-                           static_cast<QWidget*>(control<SkinCheckBox>("chkWholeWordsOnly")),
+                           static_cast<QWidget*>(control<QCheckBox>("chkWholeWordsOnly")),
                            static_cast<QWidget*>(control("imgInfo"))})
             EXPECT_EQ(c->isEnabled(), enabled) << c->objectName().toStdString();
         EXPECT_EQ(control<QAction>("miAbout")->isEnabled(), enabled);
@@ -208,13 +208,13 @@ TEST_F(AboutTest, StayOnTopSetsAndClearsTheWindowFlagInPlace) {
         }
     } counter;
     w->installEventFilter(&counter);
-    clickButton(control<SkinCheckBox>("chkOnTop"));
+    clickButton(control<QCheckBox>("chkOnTop"));
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     ASSERT_NE(w->windowHandle(), nullptr);
     EXPECT_TRUE(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->geometry(), before);
-    clickButton(control<SkinCheckBox>("chkOnTop"));
+    clickButton(control<QCheckBox>("chkOnTop"));
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w->isVisible());
@@ -229,7 +229,7 @@ TEST_F(AboutTest, SystemMenuOpensFromTheWindowBackgroundOrTheKeyboard) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
         QApplication::sendEvent(target, &event);
     };
-    rightClick(control<SkinCheckBox>("chkWholeWordsOnly"), QPoint(5, 5));
+    rightClick(control<QCheckBox>("chkWholeWordsOnly"), QPoint(5, 5));
     EXPECT_FALSE(control<QMenu>("menuSystem")->isVisible()) << "a control's own right click stays its own";
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(w.get(), &key);
@@ -252,7 +252,7 @@ TEST_F(AboutTest, NotesSearchProgressShowsItsColoursOnlyWhileSearching) {
     c.blnKeepSearchInGroup = false;
     c.blnNotesSearchProgress = true;
     open(c);
-    ASSERT_TRUE(control<SkinCheckBox>("chkSearchInNotes")->isChecked());
+    ASSERT_TRUE(control<QCheckBox>("chkSearchInNotes")->isChecked());
     QColor seenBar;
     QColor seenBackground;
     bool seenVisible = false;

@@ -1,11 +1,12 @@
 #include "WindowFixture.h"
 
 #include "ui/panes/ResultsView.h"
-#include "ui/widgets/SkinControls.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest/QTest>
 
 namespace {
@@ -33,17 +34,17 @@ TEST_P(FullSearchOptionsTest, ListsTheMatchesWithTheirCount) {
     const SearchCase& c = GetParam();
     open();
     if (c.wholeWords)
-        clickButton(control<SkinCheckBox>("chkWholeWordsOnly"));
+        clickButton(control<QCheckBox>("chkWholeWordsOnly"));
     if (c.caseSensitive)
-        clickButton(control<SkinCheckBox>("chkCaseSensitive"));
+        clickButton(control<QCheckBox>("chkCaseSensitive"));
     if (!c.ignoreAccents)
-        clickButton(control<SkinCheckBox>("chkIgnoreAccents"));
+        clickButton(control<QCheckBox>("chkIgnoreAccents"));
     if (!c.langA)
-        clickButton(control<SkinCheckBox>("chkSearchInLang1"));
+        clickButton(control<QCheckBox>("chkSearchInLang1"));
     if (!c.langB)
-        clickButton(control<SkinCheckBox>("chkSearchInLang2"));
+        clickButton(control<QCheckBox>("chkSearchInLang2"));
     if (c.orderBA)
-        clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
+        clickButton(control<QRadioButton>("rbDisplayOrder2"));
     type(QString::fromUtf8(c.text));
     clickSearch();
 
@@ -149,7 +150,7 @@ TEST_P(TooShortTest, ShowsTheMessageAndChangesNothing) {
     const ShortCase& c = GetParam();
     open();
     if (c.interfaceB)
-        clickButton(control<SkinRadioButton>("rbIntLang2"));
+        clickButton(control<QRadioButton>("rbIntLang2"));
     control<QLineEdit>("EditSearch")->setText(QString::fromUtf8(c.text));
     const QStringList before = captions();
     ModalCloser closer;
@@ -187,7 +188,7 @@ TEST_P(ResultLimitTest, ReachingTheLimitShowsTheMessageAndListsTheFirstMatches) 
     config.iMaxResults = c.maxResults;
     open(config);
     if (c.interfaceB)
-        clickButton(control<SkinRadioButton>("rbIntLang2"));
+        clickButton(control<QRadioButton>("rbIntLang2"));
     type("col");
     ModalCloser closer;
     clickSearch();
@@ -233,10 +234,10 @@ TEST_F(FullSearchTest, WholeListModeWithoutMatchListsEverythingWithTheNoMatchLab
 
 TEST_F(FullSearchTest, OptionClicksEmptyTheCountLabel) {
     open();
-    for (SkinCheckBox* box :
-         {control<SkinCheckBox>("chkWholeWordsOnly"), control<SkinCheckBox>("chkCaseSensitive"),
-          control<SkinCheckBox>("chkIgnoreAccents"), control<SkinCheckBox>("chkSearchInLang1"),
-          control<SkinCheckBox>("chkSearchInLang2")}) {
+    for (QCheckBox* box :
+         {control<QCheckBox>("chkWholeWordsOnly"), control<QCheckBox>("chkCaseSensitive"),
+          control<QCheckBox>("chkIgnoreAccents"), control<QCheckBox>("chkSearchInLang1"),
+          control<QCheckBox>("chkSearchInLang2")}) {
         control<QLineEdit>("EditSearch")->setText("col");
         clickSearch();
         ASSERT_FALSE(countLabel().isEmpty());
@@ -247,14 +248,14 @@ TEST_F(FullSearchTest, OptionClicksEmptyTheCountLabel) {
 
 TEST_F(FullSearchTest, AtLeastOneLanguageIsAlwaysSearched) {
     open();
-    clickButton(control<SkinCheckBox>("chkSearchInLang1"));
-    EXPECT_FALSE(control<SkinCheckBox>("chkSearchInLang1")->isChecked());
-    clickButton(control<SkinCheckBox>("chkSearchInLang2"));
-    EXPECT_FALSE(control<SkinCheckBox>("chkSearchInLang2")->isChecked());
-    EXPECT_TRUE(control<SkinCheckBox>("chkSearchInLang1")->isChecked())
+    clickButton(control<QCheckBox>("chkSearchInLang1"));
+    EXPECT_FALSE(control<QCheckBox>("chkSearchInLang1")->isChecked());
+    clickButton(control<QCheckBox>("chkSearchInLang2"));
+    EXPECT_FALSE(control<QCheckBox>("chkSearchInLang2")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("chkSearchInLang1")->isChecked())
         << "unticking the last language ticks the other";
-    clickButton(control<SkinCheckBox>("chkSearchInLang1"));
-    EXPECT_TRUE(control<SkinCheckBox>("chkSearchInLang2")->isChecked());
+    clickButton(control<QCheckBox>("chkSearchInLang1"));
+    EXPECT_TRUE(control<QCheckBox>("chkSearchInLang2")->isChecked());
 }
 
 } // namespace

@@ -2,15 +2,16 @@
 
 #include "ui/panes/AboutPanel.h"
 #include "ui/panes/ResultsView.h"
-#include "ui/widgets/SkinControls.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest/QTest>
 
 namespace {
@@ -21,23 +22,23 @@ TEST_F(InterfaceTest, InterfaceBWritesEveryTextAndSwapsTheLanguageRows) {
     open();
     const ProductConfig& c = w->config();
     const QString pad(61, QLatin1Char(' '));
-    clickButton(control<SkinRadioButton>("rbIntLang2"));
+    clickButton(control<QRadioButton>("rbIntLang2"));
     EXPECT_EQ(w->windowTitle(), c.strProductTitle_IntB);
     EXPECT_EQ(platform::applicationTitle(), c.strProductTitle_IntB);
     EXPECT_EQ(control<QPushButton>("btnSearch1")->text(), "Cercare");
     EXPECT_EQ(control<QGroupBox>("gbSearchIn")->title(), "Cercare in" + pad);
     EXPECT_EQ(control<QGroupBox>("gbSearchOptions")->title(), "Opzioni di ricerca" + pad);
     EXPECT_EQ(control<QGroupBox>("gbInterface")->title(), "Interfaccia" + pad);
-    EXPECT_EQ(control<SkinCheckBox>("chkSearchInLang1")->text(), "Francese");
-    EXPECT_EQ(control<SkinCheckBox>("chkSearchInLang2")->text(), "Italiano");
-    EXPECT_EQ(control<SkinRadioButton>("rbDisplayOrder1")->text(), "Francese-Italiano");
-    EXPECT_EQ(control<SkinRadioButton>("rbDisplayOrder2")->text(), "Italiano-Francese");
-    EXPECT_EQ(control<SkinRadioButton>("rbIntLang1")->text(), "Francese");
-    EXPECT_EQ(control<SkinRadioButton>("rbIntLang2")->text(), "Italiano");
-    EXPECT_EQ(control<SkinCheckBox>("chkOnTop")->text(), "Sempre visibile");
-    EXPECT_EQ(control<SkinCheckBox>("chkWholeWordsOnly")->text(), "Solo parole intere");
-    EXPECT_EQ(control<SkinCheckBox>("chkCaseSensitive")->text(), "Rispettare le mai./min.");
-    EXPECT_EQ(control<SkinCheckBox>("chkIgnoreAccents")->text(), "Ignorare gli accenti");
+    EXPECT_EQ(control<QCheckBox>("chkSearchInLang1")->text(), "Francese");
+    EXPECT_EQ(control<QCheckBox>("chkSearchInLang2")->text(), "Italiano");
+    EXPECT_EQ(control<QRadioButton>("rbDisplayOrder1")->text(), "Francese-Italiano");
+    EXPECT_EQ(control<QRadioButton>("rbDisplayOrder2")->text(), "Italiano-Francese");
+    EXPECT_EQ(control<QRadioButton>("rbIntLang1")->text(), "Francese");
+    EXPECT_EQ(control<QRadioButton>("rbIntLang2")->text(), "Italiano");
+    EXPECT_EQ(control<QCheckBox>("chkOnTop")->text(), "Sempre visibile");
+    EXPECT_EQ(control<QCheckBox>("chkWholeWordsOnly")->text(), "Solo parole intere");
+    EXPECT_EQ(control<QCheckBox>("chkCaseSensitive")->text(), "Rispettare le mai./min.");
+    EXPECT_EQ(control<QCheckBox>("chkIgnoreAccents")->text(), "Ignorare gli accenti");
     EXPECT_EQ(control<QAction>("miResultsCopy")->text(), "Copiare");
     EXPECT_EQ(control<QAction>("miNotesCopy")->text(), "Copiare");
     EXPECT_EQ(control<QAction>("miSelectAll")->text(), "Selezionare tutto");
@@ -48,31 +49,28 @@ TEST_F(InterfaceTest, InterfaceBWritesEveryTextAndSwapsTheLanguageRows) {
     EXPECT_EQ(control<QLabel>("lblAboutDesc")->text(), c.strDescription_IntB);
     EXPECT_EQ(control<QLabel>("lblAboutAppID")->text(), c.strFamilyName_IntB + ", Vartu005, Ver 2.0.07a");
     EXPECT_EQ(control<QLabel>("lblCopyright")->text(), c.strRightsLine);
-    EXPECT_EQ(control<SkinCheckBox>("chkSearchInLang2")->y(), 20)
-        << "the interface's own language comes first";
-    EXPECT_EQ(control<SkinCheckBox>("chkSearchInLang1")->y(), 41);
-    EXPECT_LT(control<SkinRadioButton>("rbDisplayOrder2")->x(),
-              control<SkinRadioButton>("rbDisplayOrder1")->x());
+    EXPECT_EQ(control<QCheckBox>("chkSearchInLang2")->y(), 20) << "the interface's own language comes first";
+    EXPECT_EQ(control<QCheckBox>("chkSearchInLang1")->y(), 41);
+    EXPECT_LT(control<QRadioButton>("rbDisplayOrder2")->x(), control<QRadioButton>("rbDisplayOrder1")->x());
 
-    clickButton(control<SkinRadioButton>("rbIntLang1"));
+    clickButton(control<QRadioButton>("rbIntLang1"));
     EXPECT_EQ(w->windowTitle(), c.strProductTitle_IntA);
     EXPECT_EQ(platform::applicationTitle(), c.strProductTitle_IntA);
     EXPECT_EQ(control<QPushButton>("btnSearch1")->text(), "Rechercher");
-    EXPECT_EQ(control<SkinCheckBox>("chkSearchInLang1")->text(), "Français");
-    EXPECT_EQ(control<SkinCheckBox>("chkSearchInLang1")->y(), 20);
-    EXPECT_EQ(control<SkinCheckBox>("chkSearchInLang2")->y(), 41);
+    EXPECT_EQ(control<QCheckBox>("chkSearchInLang1")->text(), "Français");
+    EXPECT_EQ(control<QCheckBox>("chkSearchInLang1")->y(), 20);
+    EXPECT_EQ(control<QCheckBox>("chkSearchInLang2")->y(), 41);
     EXPECT_EQ(control<QLineEdit>("EditSearch")->width(), 209);
-    EXPECT_EQ(control<SkinRadioButton>("rbDisplayOrder1")->text(), "Français-Italien");
+    EXPECT_EQ(control<QRadioButton>("rbDisplayOrder1")->text(), "Français-Italien");
     EXPECT_EQ(control<QLabel>("lblAboutAppID")->text(), c.strFamilyName_IntA + ", Vartu005, Ver 2.0.07a");
     EXPECT_EQ(control<QLabel>("lblAboutDevBy")->text(), "Logiciel gratuit par :");
 }
 
 TEST_F(InterfaceTest, ClickingTheTickedInterfaceButtonChangesNothing) {
     open();
-    const int top1 = control<SkinCheckBox>("chkSearchInLang1")->y();
-    clickButton(control<SkinRadioButton>("rbIntLang1"));
-    EXPECT_EQ(control<SkinCheckBox>("chkSearchInLang1")->y(), top1)
-        << "no reload, so no exchange of the rows";
+    const int top1 = control<QCheckBox>("chkSearchInLang1")->y();
+    clickButton(control<QRadioButton>("rbIntLang1"));
+    EXPECT_EQ(control<QCheckBox>("chkSearchInLang1")->y(), top1) << "no reload, so no exchange of the rows";
 }
 
 struct RewordCase {
@@ -93,11 +91,11 @@ TEST_P(CountRewordTest, SwitchKeepsTheNumberAndChangesTheWords) {
     clickSearch();
     const QStringList rows = captions();
     ASSERT_EQ(countLabel(), QString::fromUtf8(c.labelA));
-    clickButton(control<SkinRadioButton>("rbIntLang2"));
+    clickButton(control<QRadioButton>("rbIntLang2"));
     EXPECT_EQ(countLabel(), QString::fromUtf8(c.labelB));
     EXPECT_EQ(captions(), rows) << "a switch leaves the rows alone";
     EXPECT_EQ(control<QLineEdit>("EditSearch")->text(), QString::fromUtf8(c.search));
-    clickButton(control<SkinRadioButton>("rbIntLang1"));
+    clickButton(control<QRadioButton>("rbIntLang1"));
     EXPECT_EQ(countLabel(), QString::fromUtf8(c.labelA));
 }
 
@@ -117,7 +115,7 @@ TEST_F(InterfaceTest, FreewareMemoHoldsTheWarrantyOnly) {
     EXPECT_TRUE(control<QPlainTextEdit>("memAboutExtraInfo")
                     ->toPlainText()
                     .startsWith(QStringLiteral("ABSENCE DE GARANTIE\n\n")));
-    clickButton(control<SkinRadioButton>("rbIntLang2"));
+    clickButton(control<QRadioButton>("rbIntLang2"));
     const InterfaceTable& b = w->config().intB;
     EXPECT_EQ(aboutMemo(), b.strWarranty1 + b.strWarranty2);
 }
@@ -128,8 +126,32 @@ TEST_F(InterfaceTest, NonFreewareMemoBeginsWithTheTermsOfUse) {
     EXPECT_EQ(control<QLabel>("lblAboutDevBy")->text(), "Développé par :");
     EXPECT_EQ(aboutMemo(),
               a.strTermsOfUse1 + a.strTermsOfUse2 + "\r\n\r\n" + a.strWarranty1 + a.strWarranty2);
-    clickButton(control<SkinRadioButton>("rbIntLang2"));
+    clickButton(control<QRadioButton>("rbIntLang2"));
     EXPECT_EQ(control<QLabel>("lblAboutDevBy")->text(), "Sviluppato da:");
+}
+
+// The program ticks a check box or a radio button and its click handler runs, as when the user clicks
+// it: the window's own flows rely on it. setChecked stands here for the program's own ticking.
+TEST_F(InterfaceTest, ControlsTickedByTheProgramRunTheirClickHandlers) {
+    open();
+    control<QRadioButton>("rbIntLang2")->setChecked(true);
+    EXPECT_EQ(control<QPushButton>("btnSearch1")->text(), "Cercare") << "interface radio button";
+    control<QRadioButton>("rbIntLang1")->setChecked(true);
+    EXPECT_EQ(control<QPushButton>("btnSearch1")->text(), "Rechercher") << "interface radio button";
+
+    type("col");
+    clickSearch();
+    control<QRadioButton>("rbDisplayOrder2")->setChecked(true);
+    EXPECT_EQ(captions(), QStringList({"collo alto", "collo d'oca", "scuola di commercio"}))
+        << "display order radio button";
+
+    ASSERT_FALSE(countLabel().isEmpty());
+    control<QCheckBox>("chkCaseSensitive")->setChecked(true);
+    EXPECT_EQ(countLabel(), "") << "option check box, ticked";
+    clickSearch();
+    ASSERT_FALSE(countLabel().isEmpty());
+    control<QCheckBox>("chkCaseSensitive")->setChecked(false);
+    EXPECT_EQ(countLabel(), "") << "option check box, unticked";
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "ui/panes/NotesPanel.h"
 #include "ui/panes/ResultsView.h"
-#include "ui/widgets/SkinControls.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,8 +54,8 @@ protected:
         type(QString::fromUtf8(letter));
     }
     void searchNotes(const QString& text) {
-        if (!control<SkinCheckBox>("chkSearchInNotes")->isChecked())
-            clickButton(control<SkinCheckBox>("chkSearchInNotes"));
+        if (!control<QCheckBox>("chkSearchInNotes")->isChecked())
+            clickButton(control<QCheckBox>("chkSearchInNotes"));
         control<QLineEdit>("EditSearch")->setText(text);
         clickSearch();
     }
@@ -84,8 +84,8 @@ TEST_F(NotesTest, TwoLanguagesShowTheNoteAlone) {
     openWithNotes(2);
     EXPECT_EQ(w->width(), 827);
     EXPECT_TRUE(control("pNotes")->isVisible());
-    EXPECT_TRUE(control<SkinCheckBox>("chkSearchInNotes")->isVisible());
-    EXPECT_FALSE(control<SkinCheckBox>("chkSearchInNotes")->isChecked())
+    EXPECT_TRUE(control<QCheckBox>("chkSearchInNotes")->isVisible());
+    EXPECT_FALSE(control<QCheckBox>("chkSearchInNotes")->isChecked())
         << "the group is kept, so the box starts unticked";
     EXPECT_EQ(control<QTextEdit>("reNotes")->toPlainText(), "un run aaaa au milieu, puis aaa seul");
     EXPECT_FALSE(control<QScrollBar>("scrNotes")->isVisible());
@@ -146,7 +146,7 @@ TEST_F(NotesTest, OverlappingOccurrencesAreAllMarked) {
 
 TEST_F(NotesTest, WholeWordsMarkOnlyTheWordStandingAlone) {
     openWithNotes(2);
-    clickButton(control<SkinCheckBox>("chkWholeWordsOnly"));
+    clickButton(control<QCheckBox>("chkWholeWordsOnly"));
     searchNotes("aaa");
     EXPECT_EQ(underlinedText(), QString("............................aaa....."));
 }
@@ -175,7 +175,7 @@ TEST_F(NotesTest, ALigatureCountsAsOneCharacterOfTheBox) {
 
 TEST_F(NotesTest, TooShortTextMarksNothing) {
     openWithNotes(2);
-    clickButton(control<SkinCheckBox>("chkSearchInNotes"));
+    clickButton(control<QCheckBox>("chkSearchInNotes"));
     list("a");
     control<QLineEdit>("EditSearch")->setText("  aa ");
     // Selecting the row again shows its note, marked with the search text of the moment.

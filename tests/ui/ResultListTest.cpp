@@ -1,7 +1,6 @@
 #include "WindowFixture.h"
 
 #include "ui/panes/ResultsView.h"
-#include "ui/widgets/SkinControls.h"
 #include "ui/widgets/TextDragDrop.h"
 
 #include <QAction>
@@ -14,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QtTest/QTest>
 
 namespace {
@@ -24,7 +24,7 @@ TEST_F(DisplayOrderTest, AfterAFullSearchTheSwitchSearchesAgain) {
     open();
     type("col");
     clickSearch();
-    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
+    clickButton(control<QRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(captions(), QStringList({"collo alto", "collo d'oca", "scuola di commercio"}));
     EXPECT_EQ(subItems(), QStringList({"haut-col", "col de cygne", "École de commerce"}));
     EXPECT_EQ(countLabel(), "3 corréspondances");
@@ -34,7 +34,7 @@ TEST_F(DisplayOrderTest, AfterASearchWithoutMatchTheSwitchSearchesAgain) {
     open();
     type("xyz");
     clickSearch();
-    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
+    clickButton(control<QRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(countLabel(), "0 corréspondances");
     EXPECT_EQ(columnCount(), 2) << "a relisting by the letter x would leave no columns";
 }
@@ -42,7 +42,7 @@ TEST_F(DisplayOrderTest, AfterASearchWithoutMatchTheSwitchSearchesAgain) {
 TEST_F(DisplayOrderTest, AfterALetterListingTheSwitchRelistsThatLetter) {
     open();
     type("b");
-    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
+    clickButton(control<QRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(captions(), QStringList({"bilancio", "borsa", "buono d'ordine"}));
     EXPECT_EQ(countLabel(), "");
 }
@@ -50,9 +50,9 @@ TEST_F(DisplayOrderTest, AfterALetterListingTheSwitchRelistsThatLetter) {
 TEST_F(DisplayOrderTest, WithAnEmptyBoxTheSwitchListsTheStartLetter) {
     open();
     type("  ");
-    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
+    clickButton(control<QRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(captions(), QStringList({"acconto", "acquisto", "azione"}));
-    clickButton(control<SkinRadioButton>("rbDisplayOrder1"));
+    clickButton(control<QRadioButton>("rbDisplayOrder1"));
     EXPECT_EQ(captions(), QStringList({"achat", "acompte", "action (titre)"}));
 }
 
@@ -61,7 +61,7 @@ TEST_F(DisplayOrderTest, WithLongerTextTheSwitchRelistsAndSelectsTheMatchingRow)
     shortTimers();
     type("acq");
     ASSERT_TRUE(waitUntil([&] { return !control<QTimer>("timerListViewSearch")->isActive(); }));
-    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
+    clickButton(control<QRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(captions(), QStringList({"acconto", "acquisto", "azione"}));
     EXPECT_EQ(selectedCaption(), "acquisto");
 }
@@ -70,14 +70,14 @@ TEST_F(DisplayOrderTest, WithAnEmptyListTheSwitchListsNothing) {
     open();
     type("x");
     ASSERT_TRUE(captions().isEmpty());
-    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
+    clickButton(control<QRadioButton>("rbDisplayOrder2"));
     EXPECT_TRUE(captions().isEmpty());
     EXPECT_EQ(columnCount(), 0);
 }
 
 TEST_F(DisplayOrderTest, WholeListModeListsTheWholeTableAgainInTheNewOrder) {
     open(configWith([](ProductConfig& c) { c.strStartLetter = c.strWildcard; }));
-    clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
+    clickButton(control<QRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(captions().size(), qsizetype(smallGlossary().size()));
     EXPECT_EQ(captions().front(), "acconto");
     EXPECT_TRUE(allDataShown());

@@ -1,22 +1,24 @@
-// The window keeps pictures of the controls it draws and of the texts of the list's cells, so that a
-// repaint copies them. What it shows must look as the style draws it directly, in every state, and a
-// control whose state has changed must never be shown as it was.
+// The skin is Fusion with the window's palette, fonts and scroll bar width, and a group box frame of its
+// own that looks as Fusion's picture does. Every control shows where the keyboard focus is. The list's
+// rows are drawn from layouts the list keeps, and must look as the style's own item drawing.
 
 #include "ui/panes/ResultsModel.h"
 #include "ui/panes/ResultsView.h"
+#include "ui/style/Skin.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QFrame>
+#include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,22 +29,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Fusion with the window's one changed measure and without any picture kept.
-class DirectStyle : public QProxyStyle {
-public:
-    DirectStyle() : QProxyStyle(QStyleFactory::create(u"Fusion"_s)) {}
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        return metric == PM_ScrollBarExtent ? 19 : QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
 QImage picture(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 // The largest difference of one colour channel between two pictures; 256 when their sizes differ.
-// A picture copied over the background may round an edge pixel of a curve or a letter one step
-// apart from the same pixel drawn straight onto it.
 int largestDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
         return 256;
@@ -58,40 +49,53 @@ int largestDifference(const QImage& a, const QImage& b) {
     return most;
 }
 
-// Draws the widget as the window does, then with the direct style, and compares.
-void expectDrawnAsTheStyleDoes(QWidget& widget, const char* state) {
-    const QImage kept = picture(widget);
-    DirectStyle direct;
-    QStyle* own = widget.style();
-    widget.setStyle(&direct);
-    const QImage straight = picture(widget);
-    widget.setStyle(own);
-    EXPECT_LE(largestDifference(kept, straight), 2) << state;
+TEST(Skin, ScrollBarsAreAsWideAsTheLayoutExpects) {
+    EXPECT_EQ(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent), 19);
 }
 
-struct ControlCase {
+TEST(Skin, WindowTextIsTahomaWhereTheBundledFontIsInstalled) {
+    if (!QFile::exists(u"/usr/share/wine/fonts/tahoma.ttf"_s))
+        GTEST_SKIP() << "fonts-wine is not installed";
+    EXPECT_EQ(QFontInfo(skin::windowFont()).family(), u"Tahoma"_s);
+    EXPECT_EQ(QFontInfo(skin::windowFont()).pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(skin::searchBoxFont()).pixelSize(), 13);
+}
+
+// The frame drawn by the skin is Fusion's picture, titled or not, but for the few pixels of its cut
+// corners, a shade lighter; a frame missing or out of place differs by twice as much along its edges.
+TEST(Skin, GroupBoxFramesLookAsFusionDrawsThem) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+    for (const QString& title : {u"Options de recherche"_s, QString()}) {
+        QGroupBox box(title);
+        box.resize(152, 91);
+        const QImage skinned = picture(box);
+        box.setStyle(fusion.get());
+        EXPECT_LE(largestDifference(skinned, picture(box)), 12) << (title.isEmpty() ? "untitled" : "titled");
+    }
+}
+
+struct FocusCase {
     const char* name;
     std::function<std::unique_ptr<QWidget>()> make;
-    std::function<void(QWidget&)> change; ///< a change of state after which the picture must differ
 };
 
-void PrintTo(const ControlCase& c, std::ostream* os) {
+void PrintTo(const FocusCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SkinDrawingTest : public testing::TestWithParam<ControlCase> {};
+class FocusTest : public testing::TestWithParam<FocusCase> {};
 
-TEST_P(SkinDrawingTest, LooksAsTheStyleDrawsItInEveryState) {
+// A control that the Tab key has given the focus looks different from the same control without it.
+TEST_P(FocusTest, FocusedControlIsShownAsFocused) {
     const auto widget = GetParam().make();
     widget->resize(std::max(widget->sizeHint().width(), 160), std::max(widget->sizeHint().height(), 24));
-    expectDrawnAsTheStyleDoes(*widget, "enabled");
-    widget->setEnabled(false);
-    expectDrawnAsTheStyleDoes(*widget, "disabled");
-    widget->setEnabled(true);
-    const QImage before = picture(*widget);
-    GetParam().change(*widget);
-    EXPECT_NE(picture(*widget), before) << "the changed control is not shown as it was";
-    expectDrawnAsTheStyleDoes(*widget, "changed");
+    widget->show();
+    const QImage unfocused = picture(*widget);
+    widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget.get()));
+    QTest::keyClick(widget.get(), Qt::Key_Tab); // the focus shows once the keyboard moves it
+    ASSERT_TRUE(widget->hasFocus());
+    EXPECT_NE(picture(*widget), unfocused);
 }
 
 template <class W> std::function<std::unique_ptr<QWidget>()> titled(const QString& title) {
@@ -99,35 +103,12 @@ template <class W> std::function<std::unique_ptr<QWidget>()> titled(const QStrin
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Controls, SkinDrawingTest,
-    testing::Values(ControlCase{"check box", titled<QCheckBox>(u"Mots entiers uniquement"_s),
-                                [](QWidget& w) { static_cast<QCheckBox&>(w).setChecked(true); }},
-                    ControlCase{"radio button", titled<QRadioButton>(u"Italien-Français"_s),
-                                [](QWidget& w) { static_cast<QRadioButton&>(w).setChecked(true); }},
-                    ControlCase{"push button", titled<QPushButton>(u"Rechercher"_s),
-                                [](QWidget& w) { static_cast<QPushButton&>(w).setText(u"Cerca"_s); }},
-                    ControlCase{"group box", titled<QGroupBox>(u"Options de recherche"_s),
-                                [](QWidget& w) { static_cast<QGroupBox&>(w).setTitle(u"Cerca in"_s); }},
-                    ControlCase{"untitled group box", [] { return std::make_unique<QGroupBox>(); },
-                                [](QWidget& w) { static_cast<QGroupBox&>(w).setCheckable(true); }},
-                    ControlCase{"sunken panel",
-                                [] {
-                                    auto frame = std::make_unique<QFrame>();
-                                    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-                                    return frame;
-                                },
-                                [](QWidget& w) { w.resize(w.width(), w.height() + 10); }},
-                    ControlCase{"line edit", [] { return std::make_unique<QLineEdit>(u"commerce"_s); },
-                                [](QWidget& w) { static_cast<QLineEdit&>(w).setText(u"vente"_s); }},
-                    ControlCase{"scroll bar",
-                                [] {
-                                    auto bar = std::make_unique<QScrollBar>(Qt::Vertical);
-                                    bar->setRange(0, 100);
-                                    bar->setFixedSize(19, 200);
-                                    return bar;
-                                },
-                                [](QWidget& w) { static_cast<QScrollBar&>(w).setValue(60); }}),
-    [](const testing::TestParamInfo<ControlCase>& info) {
+    Controls, FocusTest,
+    testing::Values(FocusCase{"check box", titled<QCheckBox>(u"Mots entiers uniquement"_s)},
+                    FocusCase{"radio button", titled<QRadioButton>(u"Italien-Français"_s)},
+                    FocusCase{"push button", titled<QPushButton>(u"Rechercher"_s)},
+                    FocusCase{"line edit", titled<QLineEdit>(u"commerce"_s)}),
+    [](const testing::TestParamInfo<FocusCase>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;

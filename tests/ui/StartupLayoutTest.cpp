@@ -3,16 +3,17 @@
 #include "ui/panes/AboutPanel.h"
 #include "ui/panes/ResultsView.h"
 #include "ui/panes/SearchRowLayout.h"
-#include "ui/widgets/SkinControls.h"
 #include "ui/style/SvgIcon.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTextEdit>
@@ -29,22 +30,22 @@ TEST_F(StartupTest, ProductStartsNarrowWithTheStartLetterListed) {
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "the window is not resizable";
     EXPECT_EQ(w->windowTitle(), w->config().strProductTitle_IntA);
     EXPECT_FALSE(control("pNotes")->isVisible());
-    EXPECT_TRUE(control<SkinCheckBox>("chkIgnoreAccents")->isVisible());
-    EXPECT_TRUE(control<SkinCheckBox>("chkIgnoreAccents")->isChecked());
-    EXPECT_TRUE(control<SkinCheckBox>("chkSearchInLang1")->isChecked());
-    EXPECT_TRUE(control<SkinCheckBox>("chkSearchInLang2")->isChecked());
-    EXPECT_FALSE(control<SkinCheckBox>("chkWholeWordsOnly")->isChecked());
-    EXPECT_FALSE(control<SkinCheckBox>("chkCaseSensitive")->isChecked());
-    EXPECT_FALSE(control<SkinCheckBox>("chkSearchInNotes")->isVisible());
-    EXPECT_TRUE(control<SkinCheckBox>("chkSearchInNotes")->isChecked())
+    EXPECT_TRUE(control<QCheckBox>("chkIgnoreAccents")->isVisible());
+    EXPECT_TRUE(control<QCheckBox>("chkIgnoreAccents")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("chkSearchInLang1")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("chkSearchInLang2")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("chkWholeWordsOnly")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("chkCaseSensitive")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("chkSearchInNotes")->isVisible());
+    EXPECT_TRUE(control<QCheckBox>("chkSearchInNotes")->isChecked())
         << "starts ticked, hidden, with no effect";
-    for (QWidget* c : {static_cast<QWidget*>(control<SkinRadioButton>("rbIntLang1")),
-                       static_cast<QWidget*>(control<SkinRadioButton>("rbIntLang2")),
-                       static_cast<QWidget*>(control<SkinRadioButton>("rbDisplayOrder1")),
-                       static_cast<QWidget*>(control<SkinRadioButton>("rbDisplayOrder2"))})
+    for (QWidget* c : {static_cast<QWidget*>(control<QRadioButton>("rbIntLang1")),
+                       static_cast<QWidget*>(control<QRadioButton>("rbIntLang2")),
+                       static_cast<QWidget*>(control<QRadioButton>("rbDisplayOrder1")),
+                       static_cast<QWidget*>(control<QRadioButton>("rbDisplayOrder2"))})
         EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
-    EXPECT_TRUE(control<SkinRadioButton>("rbDisplayOrder1")->isChecked());
-    EXPECT_TRUE(control<SkinRadioButton>("rbIntLang1")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("rbDisplayOrder1")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("rbIntLang1")->isChecked());
 
     EXPECT_EQ(captions(), QStringList({"achat", "acompte", "action (titre)"}));
     EXPECT_EQ(subItems(), QStringList({"acquisto", "acconto", "azione"}));
@@ -92,16 +93,16 @@ TEST_F(StartupTest, ControlsSitWhereTheyAreDesigned) {
         {control<QLabel>("lblResultsCount"), QRect(8, 249, 74, 13)},
         {control("pOptions"), QRect(8, 266, 500, 112)},
         {control<QGroupBox>("gbSearchOptions"), QRect(13, 10, 152, 91)},
-        {control<SkinCheckBox>("chkWholeWordsOnly"), QRect(1, 20, 148, 25)},
-        {control<SkinCheckBox>("chkCaseSensitive"), QRect(1, 41, 148, 25)},
-        {control<SkinCheckBox>("chkIgnoreAccents"), QRect(1, 62, 148, 25)},
+        {control<QCheckBox>("chkWholeWordsOnly"), QRect(1, 20, 148, 25)},
+        {control<QCheckBox>("chkCaseSensitive"), QRect(1, 41, 148, 25)},
+        {control<QCheckBox>("chkIgnoreAccents"), QRect(1, 62, 148, 25)},
         {control<QGroupBox>("gbSearchIn"), QRect(175, 10, 152, 91)},
-        {control<SkinCheckBox>("chkSearchInLang1"), QRect(1, 20, 148, 25)},
-        {control<SkinCheckBox>("chkSearchInLang2"), QRect(1, 41, 148, 25)},
+        {control<QCheckBox>("chkSearchInLang1"), QRect(1, 20, 148, 25)},
+        {control<QCheckBox>("chkSearchInLang2"), QRect(1, 41, 148, 25)},
         {control<QGroupBox>("gbInterface"), QRect(336, 10, 152, 91)},
-        {control<SkinRadioButton>("rbIntLang1"), QRect(1, 20, 148, 25)},
-        {control<SkinRadioButton>("rbIntLang2"), QRect(1, 41, 148, 25)},
-        {control<SkinCheckBox>("chkOnTop"), QRect(1, 62, 148, 25)},
+        {control<QRadioButton>("rbIntLang1"), QRect(1, 20, 148, 25)},
+        {control<QRadioButton>("rbIntLang2"), QRect(1, 41, 148, 25)},
+        {control<QCheckBox>("chkOnTop"), QRect(1, 62, 148, 25)},
         {control("imgInfo"), QRect(517 - 23, 389, 15, 15)},
     };
     for (const auto& row : rows)
@@ -166,11 +167,11 @@ TEST_P(SearchRowTest, SearchRowIsComputedFromTheInterfaceWidths) {
 
     open();
     if (c.intLang == Interface::B)
-        clickButton(control<SkinRadioButton>("rbIntLang2"));
+        clickButton(control<QRadioButton>("rbIntLang2"));
     EXPECT_EQ(control<QLineEdit>("EditSearch")->geometry(), g.editSearch);
     EXPECT_EQ(control<QPushButton>("btnSearch1")->geometry(), g.btnSearch1);
-    EXPECT_EQ(control<SkinRadioButton>("rbDisplayOrder1")->geometry(), g.rbDisplayOrder1);
-    EXPECT_EQ(control<SkinRadioButton>("rbDisplayOrder2")->geometry(), g.rbDisplayOrder2);
+    EXPECT_EQ(control<QRadioButton>("rbDisplayOrder1")->geometry(), g.rbDisplayOrder1);
+    EXPECT_EQ(control<QRadioButton>("rbDisplayOrder2")->geometry(), g.rbDisplayOrder2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, SearchRowTest,
@@ -184,12 +185,12 @@ TEST_F(StartupTest, OneLanguageHasOneWideColumnAndNoLanguageControls) {
     EXPECT_EQ(columnCount(), 1);
     EXPECT_EQ(control<ResultsView>("lvResults")->columnWidth(0), 490);
     EXPECT_EQ(captions(), QStringList({"achat", "acompte", "action (titre)"}));
-    for (QWidget* c : {static_cast<QWidget*>(control<SkinCheckBox>("chkSearchInLang1")),
-                       static_cast<QWidget*>(control<SkinCheckBox>("chkSearchInLang2")),
-                       static_cast<QWidget*>(control<SkinRadioButton>("rbIntLang1")),
-                       static_cast<QWidget*>(control<SkinRadioButton>("rbIntLang2")),
-                       static_cast<QWidget*>(control<SkinRadioButton>("rbDisplayOrder1")),
-                       static_cast<QWidget*>(control<SkinRadioButton>("rbDisplayOrder2"))})
+    for (QWidget* c : {static_cast<QWidget*>(control<QCheckBox>("chkSearchInLang1")),
+                       static_cast<QWidget*>(control<QCheckBox>("chkSearchInLang2")),
+                       static_cast<QWidget*>(control<QRadioButton>("rbIntLang1")),
+                       static_cast<QWidget*>(control<QRadioButton>("rbIntLang2")),
+                       static_cast<QWidget*>(control<QRadioButton>("rbDisplayOrder1")),
+                       static_cast<QWidget*>(control<QRadioButton>("rbDisplayOrder2"))})
         EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
     EXPECT_EQ(control<QLineEdit>("EditSearch")->width(), 500 - 73 - 10);
 }
@@ -210,7 +211,7 @@ TEST_F(StartupTest, CompactLayoutIsOneOptionGroupNarrower) {
     EXPECT_EQ(control("pOptions")->width(), 340);
     EXPECT_EQ(control<QGroupBox>("gbInterface")->geometry(), QRect(175, 58, 152, 43));
     EXPECT_EQ(control<QGroupBox>("gbSearchIn")->height(), 43);
-    EXPECT_EQ(control<SkinCheckBox>("chkOnTop")->y(), 17);
+    EXPECT_EQ(control<QCheckBox>("chkOnTop")->y(), 17);
     EXPECT_EQ(control("imgInfo")->geometry().topLeft(), QPoint(827 - 310 - 160 - 23, 389));
 }
 
@@ -231,15 +232,15 @@ TEST_F(StartupTest, CompactSingleLanguageWithoutSearchInGroupIsAlsoLower) {
 
 TEST_F(StartupTest, SameNameForLanguageAHidesTheInterfaceButtons) {
     open(configWith([](ProductConfig& c) { c.strLangAName_IntB = c.intA.strOwnLangName; }));
-    EXPECT_FALSE(control<SkinRadioButton>("rbIntLang1")->isVisible());
-    EXPECT_FALSE(control<SkinRadioButton>("rbIntLang2")->isVisible());
-    EXPECT_EQ(control<SkinCheckBox>("chkOnTop")->y(), 20);
+    EXPECT_FALSE(control<QRadioButton>("rbIntLang1")->isVisible());
+    EXPECT_FALSE(control<QRadioButton>("rbIntLang2")->isVisible());
+    EXPECT_EQ(control<QCheckBox>("chkOnTop")->y(), 20);
 }
 
 TEST_F(StartupTest, WithoutIgnoreAccentsOptionTheBoxIsHiddenAndUnticked) {
     open(configWith([](ProductConfig& c) { c.blnShowIgnoreAccents = false; }));
-    EXPECT_FALSE(control<SkinCheckBox>("chkIgnoreAccents")->isVisible());
-    EXPECT_FALSE(control<SkinCheckBox>("chkIgnoreAccents")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("chkIgnoreAccents")->isVisible());
+    EXPECT_FALSE(control<QCheckBox>("chkIgnoreAccents")->isChecked());
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #include "WindowFixture.h"
 
 #include "ui/panes/ResultsView.h"
-#include "ui/widgets/SkinControls.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -99,10 +100,10 @@ class FirstLetterTest : public TypingTest, public ::testing::WithParamInterface<
 TEST_P(FirstLetterTest, ListsTheRunOfTheFoldedLetter) {
     const LetterCase& c = GetParam();
     if (!c.ignoreAccents)
-        clickButton(control<SkinCheckBox>("chkIgnoreAccents"));
+        clickButton(control<QCheckBox>("chkIgnoreAccents"));
     if (c.orderBA)
-        clickButton(control<SkinRadioButton>("rbDisplayOrder2"));
-    ASSERT_EQ(control<SkinCheckBox>("chkIgnoreAccents")->isChecked(), c.ignoreAccents);
+        clickButton(control<QRadioButton>("rbDisplayOrder2"));
+    ASSERT_EQ(control<QCheckBox>("chkIgnoreAccents")->isChecked(), c.ignoreAccents);
     type(QString::fromUtf8(c.typed));
     EXPECT_EQ(captions(), c.expected);
     if (c.expected.isEmpty()) {
@@ -136,7 +137,7 @@ class RowSearchTest : public TypingTest, public ::testing::WithParamInterface<Ro
 TEST_P(RowSearchTest, ComparesAsTheCaptionsAreFolded) {
     const RowSearchCase& c = GetParam();
     if (!c.ignoreAccents)
-        clickButton(control<SkinCheckBox>("chkIgnoreAccents"));
+        clickButton(control<QCheckBox>("chkIgnoreAccents"));
     type("e");
     ASSERT_EQ(captions(), QStringList({"échéance", "École de commerce", "entrepôt"}));
     paste(QString::fromUtf8(c.pasted));

@@ -1,10 +1,9 @@
 #include "ui/panes/AboutPanel.h"
 
 #include "product/InterfaceTable.h"
-#include "product/ProductConfig.h"
-#include "ui/widgets/ControlFactory.h"
 #include "ui/platform/Platform.h"
 #include "ui/style/Skin.h"
+#include "ui/widgets/ControlFactory.h"
 
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
@@ -65,24 +64,26 @@ AboutPanel::AboutPanel(const QString& makerWebAddress, QWidget* parent)
     scrAbout->setObjectName(QStringLiteral("scrAbout"));
     hide();
 
-    connect(this, &ClickPanel::clicked, this, &AboutPanel::pAboutClick);
-    connect(this, &ClickPanel::mouseMoved, this, &AboutPanel::pAboutMouseMove);
-    connect(Image1, &SvgImage::clicked, this, &AboutPanel::Image1Click);
+    // pAboutClick, Image1Click, lblAboutTitleClick, lblAboutDescClick, lblAboutDevByClick,
+    // lblAboutAppIDClick and timerAboutTimer ask the window to close the panel; pAboutMouseMove and
+    // Image2MouseMove tell it which pointer to show.
+    connect(this, &ClickPanel::clicked, this, &AboutPanel::closeRequested);
+    connect(this, &ClickPanel::mouseMoved, this, &AboutPanel::backgroundHovered);
+    connect(Image1, &SvgImage::clicked, this, &AboutPanel::closeRequested);
     connect(Image2, &SvgImage::clicked, this, &AboutPanel::Image2Click);
-    connect(Image2, &SvgImage::mouseMoved, this, &AboutPanel::Image2MouseMove);
-    connect(lblAboutTitle, &ClickLabel::clicked, this, &AboutPanel::lblAboutTitleClick);
-    connect(lblAboutDesc, &ClickLabel::clicked, this, &AboutPanel::lblAboutDescClick);
-    connect(lblAboutDevBy, &ClickLabel::clicked, this, &AboutPanel::lblAboutDevByClick);
-    connect(lblAboutAppID, &ClickLabel::clicked, this, &AboutPanel::lblAboutAppIDClick);
-    connect(timerAbout, &QTimer::timeout, this, &AboutPanel::timerAboutTimer);
+    connect(Image2, &SvgImage::mouseMoved, this, &AboutPanel::linkHovered);
+    connect(lblAboutTitle, &ClickLabel::clicked, this, &AboutPanel::closeRequested);
+    connect(lblAboutDesc, &ClickLabel::clicked, this, &AboutPanel::closeRequested);
+    connect(lblAboutDevBy, &ClickLabel::clicked, this, &AboutPanel::closeRequested);
+    connect(lblAboutAppID, &ClickLabel::clicked, this, &AboutPanel::closeRequested);
+    connect(timerAbout, &QTimer::timeout, this, &AboutPanel::closeRequested);
 }
 
-void AboutPanel::retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,
-                             const QString& title) {
-    const bool a = intLang == Interface::A;
-    setTitle(title);
-    lblAboutDesc->setText(a ? config.strDescription_IntA : config.strDescription_IntB);
-    if (config.blnFreeware) {
+void AboutPanel::retranslate(const InterfaceTexts& texts) {
+    const InterfaceTable& T = texts.table;
+    setTitle(texts.productTitle);
+    lblAboutDesc->setText(texts.description);
+    if (texts.freeware) {
         lblAboutDevBy->setText(T.strDevByFreeware);
         m_memoText.clear();
     } else {
@@ -92,10 +93,17 @@ void AboutPanel::retranslate(const ProductConfig& config, Interface intLang, con
     m_memoText += T.strWarranty1 + T.strWarranty2;
     QString memo = m_memoText;
     memAboutExtraInfo->setPlainText(memo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lblAboutAppID->setText(texts.aboutIdLine);
 
-    const QString& family = a ? config.strFamilyName_IntA : config.strFamilyName_IntB;
-    lblAboutAppID->setText(family + config.strAboutSeparator + config.strAppID + config.strAboutSeparator +
-                           QStringLiteral("Ver ") + config.strVersion + config.strVersionSuffix);
+    // The labels are spoken by their texts; the maker's logo says where it leads.
+    using controls::setSpokenText;
+    setSpokenText(this, T.strAccAboutPanel, T.strAccAboutPanelDesc);
+    for (QWidget* label : {lblAboutTitle, lblAboutDesc, lblAboutAppID, lblAboutDevBy})
+        setSpokenText(label, QString());
+    setSpokenText(Image1, T.strAccProductPicture);
+    setSpokenText(Image2, T.strAccMakerPicture, m_makerWebAddress);
+    setSpokenText(memAboutExtraInfo, T.strAccLegalText);
+    setSpokenText(scrAbout, T.strAccLegalScroll);
 }
 
 void AboutPanel::place(QSize clientSize, int captionHeight, int height) {
@@ -116,35 +124,8 @@ void AboutPanel::dismiss() {
     hide();
 }
 
-void AboutPanel::pAboutClick() {
-    Q_EMIT closeRequested();
-}
-void AboutPanel::pAboutMouseMove() {
-    Q_EMIT backgroundHovered();
-}
-void AboutPanel::Image1Click() {
-    Q_EMIT closeRequested();
-}
 void AboutPanel::Image2Click() {
     SHOpen(m_makerWebAddress, QString());
-}
-void AboutPanel::Image2MouseMove() {
-    Q_EMIT linkHovered();
-}
-void AboutPanel::lblAboutTitleClick() {
-    Q_EMIT closeRequested();
-}
-void AboutPanel::lblAboutDescClick() {
-    Q_EMIT closeRequested();
-}
-void AboutPanel::lblAboutDevByClick() {
-    Q_EMIT closeRequested();
-}
-void AboutPanel::lblAboutAppIDClick() {
-    Q_EMIT closeRequested();
-}
-void AboutPanel::timerAboutTimer() {
-    Q_EMIT closeRequested();
 }
 
 void AboutPanel::SHOpen(const QString& FileName, const QString& Parameters) {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "ui/panes/SearchRowLayout.h"
 #include "ui/widgets/ClickableWidgets.h"
 
 #include <QString>
 
-struct InterfaceTable;
-struct ProductConfig;
+struct InterfaceTexts;
 class QPlainTextEdit;
 class QScrollBar;
 class QTimer;
@@ -29,9 +27,8 @@ public:
     /// which it fits its label whole.
     void setTitle(const QString& title);
 
-    /// Writes the interface's texts; title is the product's title in that interface.
-    void retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,
-                     const QString& title);
+    /// Writes the interface's texts and what a screen reader says for the panel's controls.
+    void retranslate(const InterfaceTexts& texts);
     /// The memo's text exactly as composed, line breaks as CR LF.
     const QString& memoText() const { return m_memoText; }
     /// Centres the panel, `height` high, in a client area of clientSize under a caption that many pixels
@@ -51,16 +48,7 @@ Q_SIGNALS:
     void backgroundHovered();
 
 private:
-    void pAboutClick();
-    void pAboutMouseMove();
-    void Image1Click();
     void Image2Click();
-    void Image2MouseMove();
-    void lblAboutTitleClick();
-    void lblAboutDescClick();
-    void lblAboutDevByClick();
-    void lblAboutAppIDClick();
-    void timerAboutTimer();
     void SHOpen(const QString& FileName, const QString& Parameters);
 
     QString m_makerWebAddress;

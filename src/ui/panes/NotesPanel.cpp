@@ -3,9 +3,9 @@
 #include "product/InterfaceTable.h"
 #include "product/ProductConfig.h"
 #include "text/TextOps.h"
-#include "ui/widgets/ControlFactory.h"
 #include "ui/platform/Platform.h"
 #include "ui/style/Skin.h"
+#include "ui/widgets/ControlFactory.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -151,10 +151,16 @@ void NotesPanel::MarkAllWords(const QString& TheWord, const QColor& Color, const
     markAllWords(*reNotes, TheWord, Color, AOptions, iStartFrom, blnIgnoreAccents, m_minSearchLength);
 }
 
-void NotesPanel::retranslate(const InterfaceTable& T, const QString& captionText) {
-    caption->setText(captionText);
+void NotesPanel::retranslate(const InterfaceTexts& texts) {
+    const InterfaceTable& T = texts.table;
+    caption->setText(texts.notesCaption);
     miNotesCopy->setText(T.strCopy);
     miSelectAll->setText(T.strSelectAll);
+    controls::setSpokenText(this, texts.notesCaption);
+    controls::setSpokenText(caption, QString());
+    controls::setSpokenText(reNotes, texts.notesCaption);
+    controls::setSpokenText(scrNotes, T.strAccNotesScroll);
+    controls::setSpokenText(menuNotes, T.strAccNotesMenu);
 }
 
 void NotesPanel::shrinkHeight(int by) {

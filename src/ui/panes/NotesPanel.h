@@ -6,7 +6,7 @@
 #include <QFrame>
 #include <QString>
 
-struct InterfaceTable;
+struct InterfaceTexts;
 struct ProductConfig;
 class QAction;
 class QLabel;
@@ -41,8 +41,9 @@ public:
                   const QString& searchText);
     /// Empties the box, its format and scroll bar left as they are.
     void clearNote();
-    /// Writes the interface's texts; caption heads the panel.
-    void retranslate(const InterfaceTable& T, const QString& caption);
+    /// Writes the interface's texts, the notes caption heading the panel, and what a screen reader says
+    /// for the panel's controls.
+    void retranslate(const InterfaceTexts& texts);
     /// Makes the panel and its box and bar `by` pixels lower (the compact layout).
     void shrinkHeight(int by);
     void setControlsEnabled(bool enabled);

@@ -3,9 +3,10 @@
 #include "product/InterfaceTable.h"
 #include "product/ProductConfig.h"
 #include "ui/widgets/ControlFactory.h"
-#include "ui/widgets/SkinControls.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QRadioButton>
 
 using controls::makeCheckBox;
 using controls::makeGroup;
@@ -35,14 +36,16 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     rbIntLang2 = makeRadio(gbInterface, "rbIntLang2", QRect(1, 41, 148, 25));
     chkOnTop = makeCheckBox(gbInterface, "chkOnTop", 62);
 
-    connect(chkWholeWordsOnly, &SkinCheckBox::Click, this, &OptionsPanel::chkWholeWordsOnlyClick);
-    connect(chkCaseSensitive, &SkinCheckBox::Click, this, &OptionsPanel::chkCaseSensitiveClick);
-    connect(chkIgnoreAccents, &SkinCheckBox::Click, this, &OptionsPanel::chkIgnoreAccentsClick);
-    connect(chkSearchInLang1, &SkinCheckBox::Click, this, &OptionsPanel::chkSearchInLang1Click);
-    connect(chkSearchInLang2, &SkinCheckBox::Click, this, &OptionsPanel::chkSearchInLang2Click);
-    connect(rbIntLang1, &SkinRadioButton::Click, this, &OptionsPanel::rbIntLang1Click);
-    connect(rbIntLang2, &SkinRadioButton::Click, this, &OptionsPanel::rbIntLang2Click);
-    connect(chkOnTop, &SkinCheckBox::Click, this, &OptionsPanel::chkOnTopClick);
+    // chkWholeWordsOnlyClick, chkCaseSensitiveClick and chkIgnoreAccentsClick only say that an option
+    // changed; rbIntLang1Click and rbIntLang2Click, that an interface was chosen.
+    connect(chkWholeWordsOnly, &QCheckBox::toggled, this, &OptionsPanel::optionChanged);
+    connect(chkCaseSensitive, &QCheckBox::toggled, this, &OptionsPanel::optionChanged);
+    connect(chkIgnoreAccents, &QCheckBox::toggled, this, &OptionsPanel::optionChanged);
+    connect(chkSearchInLang1, &QCheckBox::toggled, this, &OptionsPanel::chkSearchInLang1Click);
+    connect(chkSearchInLang2, &QCheckBox::toggled, this, &OptionsPanel::chkSearchInLang2Click);
+    controls::whenTicked(rbIntLang1, this, &OptionsPanel::interfaceChosen);
+    controls::whenTicked(rbIntLang2, this, &OptionsPanel::interfaceChosen);
+    connect(chkOnTop, &QCheckBox::toggled, this, &OptionsPanel::chkOnTopClick);
 }
 
 SearchOptions OptionsPanel::searchOptions() const {
@@ -105,22 +108,36 @@ void OptionsPanel::applyConfiguration(const ProductConfig& config) {
         chkSearchInNotes->setChecked(true);
 }
 
-void OptionsPanel::retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,
-                               const QString& nameA, const QString& nameB, const QString& notesCaption) {
-    const bool a = intLang == Interface::A;
-    chkSearchInLang1->setText(nameA);
-    chkSearchInLang2->setText(nameB);
-    rbIntLang1->setText(a ? config.intA.strOwnLangName : config.strLangAName_IntB);
-    rbIntLang2->setText(a ? config.strLangBName_IntA : config.intB.strOwnLangName);
-    gbSearchIn->setTitle(T.strSearchInGroup + config.strCaptionPadding);
-    gbSearchOptions->setTitle(T.strSearchOptionsGroup + config.strCaptionPadding);
-    gbInterface->setTitle(T.strInterfaceGroup + config.strCaptionPadding);
+void OptionsPanel::retranslate(const InterfaceTexts& texts) {
+    const InterfaceTable& T = texts.table;
+    chkSearchInLang1->setText(texts.langAName);
+    chkSearchInLang2->setText(texts.langBName);
+    rbIntLang1->setText(texts.langAName);
+    rbIntLang2->setText(texts.langBName);
+    gbSearchIn->setTitle(T.strSearchInGroup + texts.captionPadding);
+    gbSearchOptions->setTitle(T.strSearchOptionsGroup + texts.captionPadding);
+    gbInterface->setTitle(T.strInterfaceGroup + texts.captionPadding);
     chkOnTop->setText(T.strOnTop);
-    if (config.blnSearchInNotes)
-        chkSearchInNotes->setText(notesCaption);
+    chkSearchInNotes->setText(texts.notesCaption);
     chkWholeWordsOnly->setText(T.strWholeWordsOnly);
     chkCaseSensitive->setText(T.strCaseSensitive);
     chkIgnoreAccents->setText(T.strIgnoreAccents);
+
+    // The group titles are spoken without their padding; the boxes and buttons by their captions.
+    using controls::setSpokenText;
+    setSpokenText(this, T.strAccOptionsPane);
+    setSpokenText(gbSearchOptions, T.strSearchOptionsGroup);
+    setSpokenText(chkWholeWordsOnly, QString());
+    setSpokenText(chkCaseSensitive, QString());
+    setSpokenText(chkIgnoreAccents, T.strIgnoreAccents);
+    setSpokenText(gbSearchIn, T.strSearchInGroup);
+    setSpokenText(chkSearchInLang1, QString(), T.strAccSearchInLangDesc);
+    setSpokenText(chkSearchInLang2, QString(), T.strAccSearchInLangDesc);
+    setSpokenText(chkSearchInNotes, texts.notesCaption);
+    setSpokenText(gbInterface, T.strInterfaceGroup);
+    setSpokenText(rbIntLang1, QString(), T.strAccInterfaceLangDesc);
+    setSpokenText(rbIntLang2, QString(), T.strAccInterfaceLangDesc);
+    setSpokenText(chkOnTop, QString(), T.strAccOnTopDesc);
 }
 
 void OptionsPanel::swapLanguageRows() {
@@ -134,16 +151,6 @@ void OptionsPanel::swapLanguageRows() {
         setTabOrder(chkSearchInLang2, chkSearchInLang1);
 }
 
-void OptionsPanel::chkWholeWordsOnlyClick() {
-    Q_EMIT optionChanged();
-}
-void OptionsPanel::chkCaseSensitiveClick() {
-    Q_EMIT optionChanged();
-}
-void OptionsPanel::chkIgnoreAccentsClick() {
-    Q_EMIT optionChanged();
-}
-
 // At least one language is always searched: unticking the last one ticks the other.
 void OptionsPanel::chkSearchInLang1Click() {
     if (!chkSearchInLang1->isChecked() && !chkSearchInLang2->isChecked())
@@ -154,13 +161,6 @@ void OptionsPanel::chkSearchInLang2Click() {
     if (!chkSearchInLang1->isChecked() && !chkSearchInLang2->isChecked())
         chkSearchInLang1->setChecked(true);
     Q_EMIT optionChanged();
-}
-
-void OptionsPanel::rbIntLang1Click() {
-    Q_EMIT interfaceChosen();
-}
-void OptionsPanel::rbIntLang2Click() {
-    Q_EMIT interfaceChosen();
 }
 
 void OptionsPanel::chkOnTopClick() {

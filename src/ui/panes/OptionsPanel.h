@@ -1,15 +1,15 @@
 #pragma once
 
+#include "product/InterfaceTable.h"
 #include "search/Listing.h"
-#include "ui/panes/SearchRowLayout.h"
 
 #include <QFrame>
 #include <QString>
 
-struct InterfaceTable;
+struct ProductConfig;
 class QGroupBox;
-class SkinCheckBox;
-class SkinRadioButton;
+class QCheckBox;
+class QRadioButton;
 
 /// The options panel (pOptions): the search options, the languages to search in and the interface
 /// group with the stay-on-top box. It gives the ticked options as one value and tells the window when
@@ -36,9 +36,8 @@ public:
     Saving applyCompactLayout(const ProductConfig& config);
     /// Shows, hides and ticks the boxes as the configuration asks.
     void applyConfiguration(const ProductConfig& config);
-    /// Writes the interface's texts; notesCaption names the notes box.
-    void retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,
-                     const QString& nameA, const QString& nameB, const QString& notesCaption);
+    /// Writes the interface's texts and what a screen reader says for the panel's controls.
+    void retranslate(const InterfaceTexts& texts);
     /// Exchanges the rows of the two languages in the search-in group, tab order included, so that the
     /// interface's own language comes first.
     void swapLanguageRows();
@@ -51,25 +50,20 @@ Q_SIGNALS:
     void stayOnTopToggled(bool onTop);
 
 private:
-    void chkWholeWordsOnlyClick();
-    void chkCaseSensitiveClick();
-    void chkIgnoreAccentsClick();
     void chkSearchInLang1Click();
     void chkSearchInLang2Click();
-    void rbIntLang1Click();
-    void rbIntLang2Click();
     void chkOnTopClick();
 
     QGroupBox* gbSearchOptions;
-    SkinCheckBox* chkWholeWordsOnly;
-    SkinCheckBox* chkCaseSensitive;
-    SkinCheckBox* chkIgnoreAccents;
+    QCheckBox* chkWholeWordsOnly;
+    QCheckBox* chkCaseSensitive;
+    QCheckBox* chkIgnoreAccents;
     QGroupBox* gbSearchIn;
-    SkinCheckBox* chkSearchInLang1;
-    SkinCheckBox* chkSearchInLang2;
-    SkinCheckBox* chkSearchInNotes;
+    QCheckBox* chkSearchInLang1;
+    QCheckBox* chkSearchInLang2;
+    QCheckBox* chkSearchInNotes;
     QGroupBox* gbInterface;
-    SkinRadioButton* rbIntLang1;
-    SkinRadioButton* rbIntLang2;
-    SkinCheckBox* chkOnTop;
+    QRadioButton* rbIntLang1;
+    QRadioButton* rbIntLang2;
+    QCheckBox* chkOnTop;
 };

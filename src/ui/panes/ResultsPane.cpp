@@ -45,7 +45,7 @@ ResultsPane::ResultsPane(int numbOfLanguages, QWidget* parent)
     connect(lvResults, &ResultsView::copyRequested, this, &ResultsPane::miResultsCopyClick);
     connect(lvResults, &ResultsView::keyboardMenuRequested, this, &ResultsPane::lvResultsKeyboardMenu);
     connect(lvResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ResultsPane::lvResultsSelectItem);
+            &ResultsPane::rowSelected);
     connect(miResultsCopy, &QAction::triggered, this, &ResultsPane::miResultsCopyClick);
     connect(miResultsCopyTerm, &QAction::triggered, this, &ResultsPane::miResultsCopyTermClick);
     connect(miResultsCopyTranslation, &QAction::triggered, this, &ResultsPane::miResultsCopyTranslationClick);
@@ -82,10 +82,15 @@ void ResultsPane::unhookList() {
     }
 }
 
-void ResultsPane::retranslate(const InterfaceTable& T) {
+void ResultsPane::retranslate(const InterfaceTexts& texts) {
+    const InterfaceTable& T = texts.table;
     miResultsCopy->setText(T.strCopy);
     miResultsCopyTerm->setText(T.strCopyTerm);
     miResultsCopyTranslation->setText(T.strCopyTranslation);
+    controls::setSpokenText(this, T.strAccResultsPane);
+    controls::setSpokenText(lvResults, T.strAccResultsList, T.strAccResultsListDesc);
+    controls::setSpokenText(scrResults, T.strAccListScroll);
+    controls::setSpokenText(menuResults, T.strAccResultsMenu);
 }
 
 void ResultsPane::setColumnNames(const QString& first, const QString& second) {
@@ -130,20 +135,24 @@ int ResultsPane::rowCount() const {
     return m_model->rows();
 }
 
-std::vector<QString> ResultsPane::captions() const {
-    std::vector<QString> out;
-    out.reserve(size_t(m_model->rows()));
-    for (int r = 0; r < m_model->rows(); ++r)
-        out.push_back(m_model->row(r).caption);
-    return out;
-}
-
 void ResultsPane::selectRow(int r) {
     lvResults->selectRow(r);
 }
 
 void ResultsPane::scrollToTop() {
     lvResults->scrollToTop();
+}
+
+bool ResultsPane::selectRowBeginningWith(const QString& findText, bool ignoreAccents) {
+    const QString key = RowSearchKey(findText, ignoreAccents);
+    const int rows = m_model->rows();
+    for (int r = 0; r < rows; ++r) {
+        if (CaptionBeginsWith(m_model->row(r).caption, key, ignoreAccents)) {
+            lvResults->selectRow(r);
+            return r != 0;
+        }
+    }
+    return rows > 0;
 }
 
 void ResultsPane::enterFromSearchBox() {
@@ -211,10 +220,6 @@ void ResultsPane::lvResultsMouseDown(Qt::MouseButton button, const QPoint& globa
             m_dragStart = lvResults->viewport()->mapFromGlobal(globalPos);
         }
     }
-}
-
-void ResultsPane::lvResultsSelectItem() {
-    Q_EMIT rowSelected();
 }
 
 void ResultsPane::miResultsCopyClick() {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-struct InterfaceTable;
+struct InterfaceTexts;
 class QAction;
 class QMenu;
 class QScrollBar;
@@ -35,8 +35,8 @@ public:
     /// Keeps the list's horizontal bar hidden whatever its columns' widths, until unhookList().
     void hookList();
     void unhookList();
-    /// Writes the interface's texts.
-    void retranslate(const InterfaceTable& T);
+    /// Writes the interface's texts and what a screen reader says for the pane's controls.
+    void retranslate(const InterfaceTexts& texts);
     /// Names the columns for screen readers: the language of the first and of the second column.
     void setColumnNames(const QString& first, const QString& second);
 
@@ -49,11 +49,14 @@ public:
     /// Adds the rows and the columns and selects the first row; returns whether there was one.
     bool showRows(std::vector<ResultRow> rows);
     int rowCount() const;
-    /// The rows' captions (column 1), top to bottom.
-    std::vector<QString> captions() const;
     /// Selects row r alone and scrolls it into view.
     void selectRow(int r);
     void scrollToTop();
+    /// The row search: selects the first row whose caption begins with findText (lowered and
+    /// trimmed), compared as the incremental search does, and leaves the selection alone when none
+    /// does. Returns whether the search passed over a row: the list has rows and the first does not
+    /// match.
+    bool selectRowBeginningWith(const QString& findText, bool ignoreAccents);
     /// Focus to the list, selecting the first row if none is selected (the down arrow in the search box).
     void enterFromSearchBox();
     /// Whether the list holds the keyboard focus.
@@ -73,7 +76,7 @@ public:
     void setAllDataShown(bool shown) { blnAllDataShown = shown; }
 
 Q_SIGNALS:
-    /// The selection changed (a row selected, or none).
+    /// The selection changed (a row selected, or none): lvResultsSelectItem.
     void rowSelected();
 
 protected:
@@ -82,7 +85,6 @@ protected:
 private:
     void lvResultsMouseMove(const QPoint& pos, Qt::MouseButtons buttons);
     void lvResultsMouseDown(Qt::MouseButton button, const QPoint& globalPos);
-    void lvResultsSelectItem();
     void miResultsCopyClick();
     void miResultsCopyTermClick();
     void miResultsCopyTranslationClick();

@@ -1,18 +1,18 @@
 #include "ui/panes/SearchRow.h"
 
 #include "product/InterfaceTable.h"
-#include "product/ProductConfig.h"
 #include "text/TextOps.h"
+#include "ui/panes/SearchRowLayout.h"
 #include "ui/platform/Platform.h"
 #include "ui/style/Skin.h"
 #include "ui/widgets/ControlFactory.h"
 #include "ui/widgets/SearchLineEdit.h"
-#include "ui/widgets/SkinControls.h"
 #include "ui/widgets/TextDragDrop.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 using controls::named;
@@ -42,44 +42,53 @@ SearchRow::SearchRow(int maxTextLength, QWidget* parent) : QFrame(parent), m_max
     timerListViewSearch = controls::makeTimer(this, "timerListViewSearch", 400);
 
     connect(EditSearch, &QLineEdit::textChanged, this, &SearchRow::EditSearchxChange);
-    connect(btnSearch1, &QPushButton::clicked, this, &SearchRow::btnSearch1Click);
-    connect(rbDisplayOrder1, &SkinRadioButton::Click, this, &SearchRow::rbDisplayOrder1Click);
-    connect(rbDisplayOrder2, &SkinRadioButton::Click, this, &SearchRow::rbDisplayOrder2Click);
+    // btnSearch1Click, rbDisplayOrder1Click and rbDisplayOrder2Click are the window's to run.
+    connect(btnSearch1, &QPushButton::clicked, this, &SearchRow::searchRequested);
+    controls::whenTicked(rbDisplayOrder1, this, &SearchRow::displayOrderChanged);
+    controls::whenTicked(rbDisplayOrder2, this, &SearchRow::displayOrderChanged);
     connect(DropTextTarget1, &TextDropTarget::dropped, this, &SearchRow::DropTextTarget1Drop);
     connect(timerFirstLetterSearch, &QTimer::timeout, this, &SearchRow::timerFirstLetterSearchTimer);
     connect(timerListViewSearch, &QTimer::timeout, this, &SearchRow::timerListViewSearchTimer);
     EditSearch->installEventFilter(this);
 }
 
-QString SearchRow::searchText() const {
-    return EditSearch->text();
-}
-
-DisplayOrder SearchRow::displayOrder() const {
-    return rbDisplayOrder1->isChecked() ? DisplayOrder::AB : DisplayOrder::BA;
+SearchQuery SearchRow::query() const {
+    SearchQuery q;
+    q.text = TrimText(EditSearch->text());
+    q.rowSearchText = LowerCaseAscii(q.text);
+    q.order = rbDisplayOrder1->isChecked() ? DisplayOrder::AB : DisplayOrder::BA;
+    return q;
 }
 
 bool SearchRow::canSearch() const {
     return btnSearch1->isEnabled();
 }
 
-void SearchRow::retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,
-                            const QString& nameA, const QString& nameB, int listWidth) {
+void SearchRow::retranslate(const InterfaceTexts& texts) {
+    const InterfaceTable& T = texts.table;
     const QString hyphen = QStringLiteral("-");
-    rbDisplayOrder1->setText(nameA + hyphen + nameB);
-    rbDisplayOrder2->setText(nameB + hyphen + nameA);
-    const SearchRowGeometry row = searchRowLayout(config, intLang, listWidth);
+    rbDisplayOrder1->setText(texts.langAName + hyphen + texts.langBName);
+    rbDisplayOrder2->setText(texts.langBName + hyphen + texts.langAName);
+    btnSearch1->setText(T.strSearchButton);
+
+    // The button and the display order buttons are spoken by their captions.
+    controls::setSpokenText(this, T.strAccSearchPane);
+    controls::setSpokenText(EditSearch, T.strAccSearchBox, T.strAccSearchBoxDesc);
+    controls::setSpokenText(btnSearch1, QString(), T.strAccSearchButtonDesc);
+    controls::setSpokenText(rbDisplayOrder1, QString(), T.strAccDisplayOrderDesc);
+    controls::setSpokenText(rbDisplayOrder2, QString(), T.strAccDisplayOrderDesc);
+}
+
+void SearchRow::layOut(const SearchRowGeometry& row) {
     EditSearch->setGeometry(row.editSearch);
     btnSearch1->setGeometry(row.btnSearch1);
     rbDisplayOrder1->setGeometry(row.rbDisplayOrder1);
     rbDisplayOrder2->setGeometry(row.rbDisplayOrder2);
-    // Tab order follows the row from left to right.
-    const bool a = intLang == Interface::A;
-    QWidget* left = a ? rbDisplayOrder1 : rbDisplayOrder2;
-    QWidget* right = a ? rbDisplayOrder2 : rbDisplayOrder1;
+    const bool firstLeft = row.rbDisplayOrder1.x() <= row.rbDisplayOrder2.x();
+    QWidget* left = firstLeft ? rbDisplayOrder1 : rbDisplayOrder2;
+    QWidget* right = firstLeft ? rbDisplayOrder2 : rbDisplayOrder1;
     setTabOrder(btnSearch1, left);
     setTabOrder(left, right);
-    btnSearch1->setText(T.strSearchButton);
 }
 
 void SearchRow::hideDisplayOrder() {
@@ -120,7 +129,7 @@ bool SearchRow::searchBoxHasFocus() const {
 
 void SearchRow::EditSearchxChange() {
     Q_EMIT searchTextChanged();
-    const QString text = TrimText(EditSearch->text());
+    const QString text = query().text;
     if (text.isEmpty())
         platform::startUnlessRunning(*timerFirstLetterSearch);
     else if (text.size() == 1)
@@ -129,30 +138,19 @@ void SearchRow::EditSearchxChange() {
         platform::startUnlessRunning(*timerListViewSearch);
 }
 
-void SearchRow::btnSearch1Click() {
-    Q_EMIT searchRequested();
-}
-
-void SearchRow::rbDisplayOrder1Click() {
-    Q_EMIT displayOrderChanged();
-}
-void SearchRow::rbDisplayOrder2Click() {
-    Q_EMIT displayOrderChanged();
-}
-
 void SearchRow::DropTextTarget1Drop() {
     EditSearch->setText(NormaliseIncomingText(DropTextTarget1->text(), m_maxTextLength));
     Q_EMIT searchRequested();
 }
 
 void SearchRow::timerFirstLetterSearchTimer() {
-    if (TrimText(EditSearch->text()).isEmpty())
+    if (query().text.isEmpty())
         Q_EMIT emptyBoxSettled();
     timerFirstLetterSearch->stop();
 }
 
 void SearchRow::timerListViewSearchTimer() {
-    Q_EMIT rowSearchDue(TrimText(LowerCaseAscii(EditSearch->text())));
+    Q_EMIT rowSearchDue();
     timerListViewSearch->stop();
 }
 

@@ -1,37 +1,44 @@
 #pragma once
 
 #include "search/Listing.h"
-#include "ui/panes/SearchRowLayout.h"
 
 #include <QFrame>
 #include <QString>
 
-struct InterfaceTable;
+struct InterfaceTexts;
+struct SearchRowGeometry;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class SkinRadioButton;
+class QRadioButton;
 class TextDropTarget;
+
+/// What the search row holds, read in one piece: the box's text trimmed (the only place it is
+/// trimmed), the text the row search looks for, and the display order.
+struct SearchQuery {
+    QString text;          ///< the box's text, trimmed
+    QString rowSearchText; ///< text with "A" to "Z" lowered: what the row search looks for
+    DisplayOrder order = DisplayOrder::AB;
+};
 
 /// The search row (pSearch): the search box with its drop target, the search button, the two display
 /// order buttons and the two typing timers. It tells the window what the user typed, asked or dropped
-/// and gives the search text and the display order; it never lists anything itself.
+/// and hands it the query; it never lists anything itself.
 class SearchRow : public QFrame {
     Q_OBJECT
 public:
     /// A row whose box takes at most maxTextLength characters, typed, pasted or dropped.
     SearchRow(int maxTextLength, QWidget* parent);
 
-    /// The search box's text as it stands, untrimmed.
-    QString searchText() const;
-    DisplayOrder displayOrder() const;
+    SearchQuery query() const;
     /// Whether a search may start now (the button is enabled).
     bool canSearch() const;
 
-    /// Writes the interface's texts, lays the row out for the interface and the list's width, and
-    /// orders the tab chain from left to right.
-    void retranslate(const ProductConfig& config, Interface intLang, const InterfaceTable& T,
-                     const QString& nameA, const QString& nameB, int listWidth);
+    /// Writes the interface's texts and what a screen reader says for the row's controls.
+    void retranslate(const InterfaceTexts& texts);
+    /// Places the box, the button and the display order buttons; the tab order follows them from left
+    /// to right.
+    void layOut(const SearchRowGeometry& row);
     /// A single-language glossary has no display order to choose.
     void hideDisplayOrder();
     /// Narrows the row by `by` pixels (the compact layout).
@@ -55,8 +62,8 @@ Q_SIGNALS:
     void firstLetterTyped();
     /// The box stayed empty until the first-letter timer fired.
     void emptyBoxSettled();
-    /// The row search timer fired; findText is the box's text lowered and trimmed.
-    void rowSearchDue(const QString& findText);
+    /// The row search timer fired: look for the query's rowSearchText in the list.
+    void rowSearchDue();
     /// The other display order was chosen.
     void displayOrderChanged();
     /// The down arrow was pressed in the search box.
@@ -67,9 +74,6 @@ protected:
 
 private:
     void EditSearchxChange();
-    void btnSearch1Click();
-    void rbDisplayOrder1Click();
-    void rbDisplayOrder2Click();
     void DropTextTarget1Drop();
     void timerFirstLetterSearchTimer();
     void timerListViewSearchTimer();
@@ -77,8 +81,8 @@ private:
     int m_maxTextLength;
     QLineEdit* EditSearch;
     QPushButton* btnSearch1;
-    SkinRadioButton* rbDisplayOrder1;
-    SkinRadioButton* rbDisplayOrder2;
+    QRadioButton* rbDisplayOrder1;
+    QRadioButton* rbDisplayOrder2;
     TextDropTarget* DropTextTarget1;
     QTimer* timerFirstLetterSearch;
     QTimer* timerListViewSearch;

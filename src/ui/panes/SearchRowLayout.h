@@ -1,11 +1,10 @@
 #pragma once
 
+#include "product/InterfaceTable.h"
+
 #include <QRect>
 
 struct ProductConfig;
-
-/// Which interface is loaded: A (the first language's) or B.
-enum class Interface { A, B };
 
 /// Geometry of the search row (inside the search panel) for one interface.
 struct SearchRowGeometry {

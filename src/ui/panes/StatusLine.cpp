@@ -1,5 +1,6 @@
 #include "ui/panes/StatusLine.h"
 
+#include "product/InterfaceTable.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ControlFactory.h"
@@ -22,6 +23,12 @@ StatusLine::StatusLine(QWidget* window)
     progressSearch->setTextVisible(false);
     progressSearch->hide();
     accessibility::markAnnouncer(*lblResultsCount);
+}
+
+void StatusLine::retranslate(const InterfaceTexts& texts) {
+    // The label is spoken by the count it shows.
+    controls::setSpokenText(lblResultsCount, QString(), texts.table.strAccResultsCountDesc);
+    controls::setSpokenText(progressSearch, texts.table.strAccProgress);
 }
 
 QString StatusLine::countText() const {

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+struct InterfaceTexts;
 class QLabel;
 class QProgressBar;
 class QWidget;
@@ -16,6 +17,8 @@ class StatusLine : public QObject {
 public:
     explicit StatusLine(QWidget* window);
 
+    /// Writes what a screen reader says for the count label and the progress bar.
+    void retranslate(const InterfaceTexts& texts);
     QString countText() const;
     /// Shows text in the count label, which grows with the text up to the search row's width.
     void setCountText(const QString& text);

@@ -1,9 +1,10 @@
 #include "ui/widgets/ControlFactory.h"
 
-#include "ui/widgets/SkinControls.h"
-
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QTimer>
+#include <QWidget>
 
 namespace controls {
 
@@ -14,14 +15,14 @@ QTimer* makeTimer(QObject* owner, const char* name, int interval) {
     return timer;
 }
 
-SkinCheckBox* makeCheckBox(QWidget* parent, const char* name, int top) {
-    auto* box = named(new SkinCheckBox(parent), name);
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, int top) {
+    auto* box = named(new QCheckBox(parent), name);
     box->setGeometry(1, top, 148, 25);
     return box;
 }
 
-SkinRadioButton* makeRadio(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* button = named(new SkinRadioButton(parent), name);
+QRadioButton* makeRadio(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* button = named(new QRadioButton(parent), name);
     button->setGeometry(geometry);
     return button;
 }
@@ -30,6 +31,11 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, int left) {
     auto* group = named(new QGroupBox(parent), name);
     group->setGeometry(left, 10, 152, 91);
     return group;
+}
+
+void setSpokenText(QWidget* w, const QString& name, const QString& description) {
+    w->setAccessibleName(name);
+    w->setAccessibleDescription(description);
 }
 
 void setTop(QWidget* w, int top) {

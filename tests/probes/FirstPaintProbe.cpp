@@ -1,0 +1,55 @@
+// A start-up probe. Qt loads it into the unmodified program as a generic plugin
+// (QT_QPA_GENERIC_PLUGINS=glossaryfirstpaint): once the first window has painted, and everything that
+// paint started has been painted and flushed, it prints one line holding the steady clock's reading in
+// nanoseconds and quits the application. The start-up benchmark and the start-up test load it; the
+// program itself knows nothing of it.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGenericPlugin>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+/// Watches every event of the application until a window receives its first paint.
+class FirstPaintProbe : public QObject {
+public:
+    FirstPaintProbe() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() ||
+            !static_cast<QWidget*>(watched)->isWindow())
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        // The window's children paint in the same pass: the zero-time timer runs after all of it.
+        QTimer::singleShot(0, [] {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("%lld\n", static_cast<long long>(
+                                      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+        return false;
+    }
+};
+
+} // namespace
+
+class FirstPaintProbePlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "FirstPaintProbe.json")
+
+public:
+    /// Qt owns the returned object and deletes it when the application ends.
+    QObject* create(const QString& key, const QString&) override {
+        return key.compare(QLatin1String("glossaryfirstpaint"), Qt::CaseInsensitive) == 0
+                   ? new FirstPaintProbe
+                   : nullptr;
+    }
+};
+
+#include "FirstPaintProbe.moc"

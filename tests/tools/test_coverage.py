@@ -1,0 +1,63 @@
+"""The core-term coverage report: which reference terms a list holds, and with which translation."""
+import contextlib
+import importlib.machinery
+import io
+import os
+import sys
+import tempfile
+import types
+import unittest
+
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
+sys.path.insert(0, TOOLS)
+
+_loader = importlib.machinery.SourceFileLoader("core_coverage", os.path.join(TOOLS, "core-coverage.py"))
+coverage = types.ModuleType(_loader.name)
+coverage.__file__ = _loader.path
+_loader.exec_module(coverage)
+
+CORE = ("# reference\n"
+        "lettre de voiture\tlettera di vettura\ttransport documents\tCMR art. 4\n"
+        "connaissement\tpolizza di carico\ttransport documents\tHague-Visby Rules\n"
+        "fonds de roulement\tcapitale circolante netto\taccounting\tOIC 10\n")
+LIST = ("id\tfrench\titalian\tnote\tkey_fr\tkey_it\n"
+        "0\tLettre de voiture\tlettera di vettura\n"
+        "1\tconnaissement\tbolla\n"
+        "2\tvente\tvendita\n")
+
+
+class Coverage(unittest.TestCase):
+    def setUp(self):
+        tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(tmp.cleanup)
+        self.core = os.path.join(tmp.name, "core.tsv")
+        self.list = os.path.join(tmp.name, "list.tsv")
+        for path, text in ((self.core, CORE), (self.list, LIST)):
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+
+    def run_main(self, *args):
+        buf = io.StringIO()
+        with contextlib.redirect_stdout(buf):
+            rc = coverage.main(list(args))
+        return rc, buf.getvalue()
+
+    def test_statuses_fold_case(self):
+        result = coverage.coverage(coverage.read_pool(self.core), coverage.read_term_list(self.list))
+        self.assertEqual([(c.french, s) for c, s in result],
+                         [("lettre de voiture", "same"), ("connaissement", "other"),
+                          ("fonds de roulement", "missing")])
+
+    def test_report_by_area_and_missing_terms(self):
+        rc, out = self.run_main("-v", "--core", self.core, self.list)
+        self.assertEqual(rc, 0)
+        self.assertRegex(out, r"transport documents\s+2\s+2\s+1\n")
+        self.assertRegex(out, r"accounting\s+1\s+0\s+0\n")
+        self.assertIn("core terms listed: 2 of 3 (67 %); with the reference translation: 1 (33 %)", out)
+        self.assertIn("  other: connaissement | polizza di carico", out)
+        self.assertIn("  missing: fonds de roulement | capitale circolante netto", out)
+        self.assertNotIn("lettre de voiture |", out)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Checks that the list translates a term the same way wherever it reappears: when the French term of a
+one-word pair ("salaire | salario") stands as a word inside a longer French term ("salaire net"), the
+longer term's Italian must hold the one-word pair's Italian ("salario netto", not "stipendio netto").
+Words are compared with case, apostrophes and each word's number ending set aside (French: a final -s or
+-x; Italian: a final -io or unaccented vowel, so the gender and number of an agreeing word do not
+matter). Of a translation of several words the head word counts ("canone" of "canone di locazione"), and
+a word derived from it does too ("dogana" in "dazio doganale", "assicurazione" in "premio assicurativo").
+
+A longer term that rightly says it another way ("compte rendu | resoconto" is not an account) is named
+with the one-word term in the reviewed allow list data/consistency-allow.txt, with the reason. Prints each
+finding as FILE:LINE: message and exits 1 when there is any that the list does not name, or when the list
+names a finding that no longer occurs (so it stays short).
+
+    tools/check-consistency.py data/glossary.tsv
+"""
+import os
+import re
+import sys
+import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from termlist import TermListError, read_term_list  # noqa: E402
+
+ALLOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "consistency-allow.txt")
+# Words too short to carry a number ending ("pas", "bas", "tva").
+MIN_STEM = 4
+# Italian articles and prepositions, which a longer term may add or change around the translation.
+SMALL_WORDS_IT = {"a", "ad", "al", "all", "alla", "alle", "agli", "ai", "con", "d", "da", "dal", "dalla", "dei",
+                  "degli", "del", "dell", "della", "delle", "dello", "di", "e", "il", "in", "l", "la", "le", "lo",
+                  "nel", "nell", "nella", "per", "su", "sul", "sull", "sulla", "un", "una"}
+
+
+def fold(text):
+    return unicodedata.normalize("NFC", text.lower().replace("’", "'"))
+
+
+def words(term):
+    """The words of a term: blanks and apostrophes separate words, a hyphen joins them ("crédit-bail")."""
+    return [w for w in re.split(r"[\s']+", fold(term)) if w]
+
+
+def stem_fr(word):
+    return word[:-1] if len(word) >= MIN_STEM and word[-1] in "sx" else word
+
+
+def stem_it(word):
+    return re.sub(r"(io|[aeio])$", "", word) if len(word) >= MIN_STEM else word
+
+
+def french_contains(longer, single):
+    """Whether the one French word stands as a word of the longer French term."""
+    return stem_fr(single) in (stem_fr(w) for w in words(longer))
+
+
+def related(a, b):
+    """Whether two Italian stems are one word or words derived from one stem ("dogan" and "doganal",
+    "assicurazion" and "assicurativ"): one begins the other, or they share all but a derivational ending."""
+    if a.startswith(b) or b.startswith(a):
+        return True
+    common = len(os.path.commonprefix((a, b)))
+    return common >= max(5, min(len(a), len(b)) - 4)
+
+
+def head_word(translation):
+    """The word that carries a translation: its first word that is not an article or preposition
+    ("canone" of "canone di locazione")."""
+    ws = words(translation)
+    return next((w for w in ws if w not in SMALL_WORDS_IT), ws[0])
+
+
+def italian_holds(longer, translation):
+    """Whether the longer Italian term holds the translation's head word or a word derived from it."""
+    need = stem_it(head_word(translation))
+    return any(related(stem_it(w), need) for w in words(longer))
+
+
+def find_breaks(pairs):
+    """(one-word pair, longer pair) for every longer term whose French holds the one-word French term and
+    whose Italian lacks its translation. A French term listed with two translations is met by either."""
+    singles = {}
+    for p in pairs:
+        if len(words(p.french)) == 1:
+            singles.setdefault(stem_fr(words(p.french)[0]), []).append(p)
+    found = []
+    for longer in pairs:
+        if len(words(longer.french)) < 2:
+            continue
+        for stem in dict.fromkeys(stem_fr(w) for w in words(longer.french)):
+            group = singles.get(stem, [])
+            if group and not any(italian_holds(longer.italian, s.italian) for s in group):
+                found.append((group[0], longer))
+    return found
+
+
+def read_allow(path):
+    """The reviewed findings: "longer French term<TAB>one-word French term  # reason"; the reason is
+    required."""
+    allow = set()
+    if not os.path.exists(path):
+        return allow
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            body, hash_, reason = line.partition("#")
+            body = body.strip()
+            if not body:
+                continue
+            terms = [t.strip() for t in body.split("\t") if t.strip()]
+            if len(terms) != 2:
+                raise TermListError(path, n, "expected the longer term and the one-word term separated by a tab")
+            if not hash_ or not reason.strip():
+                raise TermListError(path, n, 'the entry gives no reason (write it after "#")')
+            allow.add((fold(terms[0]), fold(terms[1])))
+    return allow
+
+
+def main(argv):
+    if len(argv) != 1:
+        sys.exit(__doc__.strip().splitlines()[-1].strip())
+    path = argv[0]
+    try:
+        pairs = read_term_list(path)
+        allow = read_allow(ALLOW)
+    except TermListError as e:
+        sys.exit(str(e))
+    kept, used = 0, set()
+    breaks = find_breaks(pairs)
+    for single, longer in breaks:
+        entry = (fold(longer.french), fold(single.french))
+        if entry in allow:
+            kept += 1
+            used.add(entry)
+            continue
+        print(f'{path}:{longer.line}: "{longer.french} | {longer.italian}" does not use "{single.italian}", the '
+              f'translation of "{single.french}" (line {single.line}): use it, or name the two French terms '
+              f"in data/consistency-allow.txt with the reason")
+    for longer, single in sorted(allow - used):
+        print(f"{ALLOW}: {longer} / {single} no longer occurs: take it off the list")
+    print(f"translations of one-word terms inside longer terms: {len(breaks) - kept} differ; "
+          f"{kept} allowed by the list")
+    return 1 if len(breaks) > kept or allow - used else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
