@@ -264,7 +264,7 @@ void TfMain::SearchListView(const QString& FindText) {
 }
 
 void TfMain::nameColumns() {
-    const bool ab = m_search->displayOrder() == DisplayOrder::AB;
+    const bool ab = m_search->query().order == DisplayOrder::AB;
     if (m_config.iNumbOfLanguages == 1)
         m_results->setColumnNames(m_columnNameA, QString());
     else
@@ -325,8 +325,8 @@ void TfMain::loadInterface(Interface intLang) {
     strWordMatch = T.strMatchWord;
     strMsgTooMany = T.strTooManyPrefix + QString::number(m_config.iMaxResults) + T.strTooManySuffix;
     strMsgNoMatchFor = T.strNoMatchFor;
-    m_columnNameA = nameA;
-    m_columnNameB = nameB;
+    m_columnNameA = texts.langAName;
+    m_columnNameB = texts.langBName;
     nameColumns();
 
     setWindowTitle(texts.productTitle);
