@@ -79,6 +79,18 @@ public:
         painter->restore();
     }
 
+    // Fusion marks a focused button only after a focus change by the keyboard, inside its bevel and
+    // not through the focus frame: the button gets the same ring as every other control.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            QStyleOption ring(*option);
+            ring.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+            drawFocusRing(ring, painter);
+        }
+    }
+
 private:
     // Where the focus is, on every control that takes it, however it got there: a solid ring two
     // pixels wide of the accent colour (4.6:1 against the window, 4.2:1 against a button, 5.6:1
