@@ -16,6 +16,10 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian
   # The desktop checks: a window manager, the accessibility bus read through AT-SPI, the Orca screen reader.
   openbox xdotool x11-utils dbus dbus-bin at-spi2-core python3-pyatspi orca
+  # Qt's own texts in French and Italian, which the program loads with its interface.
+  qt6-translations-l10n
+  # The Wayland check: a headless compositor and Qt's Wayland platform.
+  weston qt6-wayland
 )
 
 missing=()

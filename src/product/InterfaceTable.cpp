@@ -16,10 +16,10 @@ const InterfaceTable& modIntLangA() {
         .strCopy = QStringLiteral("Copier"),
         .strCopyTerm = QStringLiteral("Copier le terme"),
         .strCopyTranslation = QStringLiteral("Copier la traduction"),
-        .strMinLengthPrefix = QStringLiteral("Le texte à rechercher doit être au moins "),
+        .strMinLengthPrefix = QStringLiteral("Le texte à rechercher doit comporter au moins "),
         .strMinLengthSuffix = QStringLiteral(" caractères."),
-        .strMatchesWord = QStringLiteral("corréspondances"),
-        .strMatchWord = QStringLiteral("corréspondance"),
+        .strMatchesWord = QStringLiteral("correspondances"),
+        .strMatchWord = QStringLiteral("correspondance"),
         .strInterfaceGroup = QStringLiteral("Interface"),
         .strTermsOfUse1 = QStringLiteral(
             "CONDITIONS D'UTILISATION\r\n\r\nCe programme est gratuit. Vous pouvez l'utiliser, le "
@@ -36,12 +36,12 @@ const InterfaceTable& modIntLangA() {
         .strWarranty2 = QStringLiteral(
             "Les auteurs ne pourront en aucun cas être tenus responsables des dommages, directs ou "
             "indirects, résultant de l'utilisation ou de l'impossibilité d'utiliser ce programme."),
-        .strTooManyPrefix = QStringLiteral("Trop de corréspondances. Seul les premières "),
+        .strTooManyPrefix = QStringLiteral("Trop de correspondances. Seules les premières "),
         .strTooManySuffix = QStringLiteral(" seront affichées."),
-        .strNoMatchFor = QStringLiteral("Aucune corréspondance pour"),
+        .strNoMatchFor = QStringLiteral("Aucune correspondance pour"),
         .strOnTop = QStringLiteral("Toujours visible"),
         .strSelectAll = QStringLiteral("Sélectionner tout"),
-        .strAbout = QStringLiteral("A propos de..."),
+        .strAbout = QStringLiteral("À propos de…"),
         .strClose = QStringLiteral("Fermer"),
         .strDevByFreeware = QStringLiteral("Logiciel gratuit par :"),
         .strDevBy = QStringLiteral("Développé par :"),
@@ -72,6 +72,7 @@ const InterfaceTable& modIntLangA() {
         .strAccResultsMenu = QStringLiteral("Menu de la liste"),
         .strAccNotesMenu = QStringLiteral("Menu des notes"),
         .strAccSystemMenu = QStringLiteral("Menu de la fenêtre"),
+        .strToolkitLanguage = QStringLiteral("fr"),
     };
     return table;
 }
@@ -148,6 +149,7 @@ const InterfaceTable& modIntLangB() {
         .strAccResultsMenu = QStringLiteral("Menu dell'elenco"),
         .strAccNotesMenu = QStringLiteral("Menu delle note"),
         .strAccSystemMenu = QStringLiteral("Menu della finestra"),
+        .strToolkitLanguage = QStringLiteral("it"),
     };
     return table;
 }

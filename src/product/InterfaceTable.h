@@ -71,6 +71,9 @@ struct InterfaceTable {
     QString strAccResultsMenu;
     QString strAccNotesMenu;
     QString strAccSystemMenu;
+    /// The language of the toolkit's own texts under this interface (edit menus, standard dialogs),
+    /// as an ISO 639-1 code.
+    QString strToolkitLanguage;
 };
 
 /// The texts of the loaded interface as the panes write them: the interface's table and the product's

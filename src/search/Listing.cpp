@@ -38,12 +38,12 @@ int progressStepSize(int n) {
     return static_cast<int>(std::nearbyint(n / 100.0));
 }
 
-FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimmedText,
+FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& searchText,
                                 const SearchOptions& options, DisplayOrder order, int numbOfLanguages,
                                 int maxResults, const std::function<void()>& onProgressStep) {
     FullSearchResult result;
-    QString needle =
-        PrepareSearchText(trimmedText, options.wholeWords, options.caseSensitive, options.ignoreAccents);
+    QString needle = PrepareSearchText(SearchTextOf(searchText), options.wholeWords, options.caseSensitive,
+                                       options.ignoreAccents);
     const TDictionaryTable& primary = primaryTable(store, order);
     const TDictionaryTable& partner = partnerTable(store, order);
     const int step = onProgressStep ? progressStepSize(store.iNumbOfEntries) : 0;
@@ -97,8 +97,10 @@ int GetFirstLetterIndexPos(const GlossaryStore& store, DisplayOrder order, const
 }
 
 QString firstLetterText(const QString& searchBoxText, bool ignoreAccents) {
-    const QString text = ignoreAccents ? ReplaceAccents(searchBoxText) : searchBoxText;
-    return TrimText(LowerCaseAscii(text));
+    QString text = SearchTextOf(searchBoxText);
+    QString letters = TrimText(LowerCaseAscii(ignoreAccents ? ReplaceAccents(text) : text));
+    WipeText(text);
+    return letters;
 }
 
 std::vector<ResultRow> FirstLetterRows(const GlossaryStore& store, DisplayOrder order, const QString& letter,
@@ -123,7 +125,10 @@ std::vector<ResultRow> AllRows(const GlossaryStore& store, DisplayOrder order, i
 }
 
 QString RowSearchKey(const QString& findText, bool ignoreAccents) {
-    return ignoreAccents ? ReplaceAccents(findText) : findText;
+    QString typed = SearchTextOf(findText);
+    QString key = ignoreAccents ? ReplaceAccents(typed) : typed;
+    WipeText(typed);
+    return key;
 }
 
 bool CaptionBeginsWith(const QString& caption, const QString& key, bool ignoreAccents) {

@@ -36,10 +36,10 @@ struct FullSearchResult {
     bool limitReached = false; ///< the maxResults-th row was added and the walk stopped there
 };
 
-/// Compares the trimmed search text with every entry of the display order's table under the options
-/// and returns the matching rows in table order, at most maxResults. onProgressStep, when given, runs
-/// once per step of round(n / 100) entries (halves to even), for a progress bar.
-FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& trimmedText,
+/// Compares the search text, as SearchTextOf reads it, with every entry of the display order's table under
+/// the options and returns the matching rows in table order, at most maxResults. onProgressStep, when given,
+/// runs once per step of round(n / 100) entries (halves to even), for a progress bar.
+FullSearchResult FullSearchRows(const GlossaryStore& store, const QString& searchText,
                                 const SearchOptions& options, DisplayOrder order, int numbOfLanguages,
                                 int maxResults, const std::function<void()>& onProgressStep = {});
 
@@ -51,8 +51,8 @@ int progressStepSize(int n);
 int GetFirstLetterIndexPos(const GlossaryStore& store, DisplayOrder order, const QString& strLetter,
                            int iNumbOfFL);
 
-/// The letter text that browsing takes from the search box: folded when accents are ignored, then
-/// "A" to "Z" lowered, then trimmed.
+/// The letter text that browsing takes from the search box: read as SearchTextOf reads it, folded when
+/// accents are ignored, then "A" to "Z" lowered, then trimmed.
 QString firstLetterText(const QString& searchBoxText, bool ignoreAccents);
 
 /// The rows of the run of `letter` (one character) in the display order's table; empty when the
@@ -63,8 +63,8 @@ std::vector<ResultRow> FirstLetterRows(const GlossaryStore& store, DisplayOrder 
 /// Every entry of the display order's table, in table order.
 std::vector<ResultRow> AllRows(const GlossaryStore& store, DisplayOrder order, int numbOfLanguages);
 
-/// The row search's key for findText (already passed through LowerCaseAscii and TrimText): folded when
-/// accents are ignored.
+/// The row search's key for findText (already passed through LowerCaseAscii by the caller): read as
+/// SearchTextOf reads it, then folded when accents are ignored.
 QString RowSearchKey(const QString& findText, bool ignoreAccents);
 
 /// Whether a row's caption begins with key (from RowSearchKey), compared as the incremental search
@@ -72,5 +72,6 @@ QString RowSearchKey(const QString& findText, bool ignoreAccents);
 bool CaptionBeginsWith(const QString& caption, const QString& key, bool ignoreAccents);
 
 /// Row search: index of the first caption that begins with findText (already passed through
-/// LowerCaseAscii and TrimText by the caller), comparing as the incremental search does; -1 when none.
+/// LowerCaseAscii by the caller, and read as SearchTextOf reads it), comparing as the incremental search
+/// does; -1 when none.
 int SearchCaptions(const std::vector<QString>& captions, const QString& findText, bool ignoreAccents);

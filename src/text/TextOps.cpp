@@ -172,12 +172,14 @@ QString RemoveBracketed(const QString& strText) {
 
 QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                           bool blnIgnoreAccents) {
+    QString forms = InGlossaryForms(strText);
     QString s;
     if (blnWholeWords) {
         s.reserve(strText.size() + 2);
-        s.append(QLatin1Char(' ')).append(strText).append(QLatin1Char(' '));
+        s.append(QLatin1Char(' ')).append(forms).append(QLatin1Char(' '));
+        WipeText(forms);
     } else {
-        s = strText;
+        s = std::move(forms);
     }
     return foldCase(std::move(s), blnCaseSensitive, blnIgnoreAccents);
 }
@@ -352,7 +354,35 @@ bool isTypographicApostrophe(char16_t c) {
     return c == 0x2019 || c == 0x2018 || c == 0x02BC;
 }
 
+// The glossary's form of one code unit that is not a control character.
+char16_t glossaryForm(char16_t c) {
+    if (isNoBreakSpace(c))
+        return u' ';
+    if (isTypographicApostrophe(c))
+        return u'\'';
+    return c;
+}
+
 } // namespace
+
+QString InGlossaryForms(const QString& strText) {
+    qsizetype first = 0;
+    while (first < strText.size() && glossaryForm(strText.at(first).unicode()) == strText.at(first).unicode())
+        ++first;
+    if (first == strText.size())
+        return strText;
+    QString out = strText;
+    for (qsizetype i = first; i < out.size(); ++i)
+        out[i] = QChar(glossaryForm(out.at(i).unicode()));
+    return out;
+}
+
+QString SearchTextOf(const QString& strBoxText) {
+    QString forms = InGlossaryForms(strBoxText);
+    QString trimmed = TrimText(forms);
+    WipeText(forms); // only when it is a copy of its own
+    return trimmed;
+}
 
 QString NormaliseIncomingText(const QString& strText, int maxLength) {
     QString out;
@@ -370,12 +400,7 @@ QString NormaliseIncomingText(const QString& strText, int maxLength) {
             out += u' ';
             continue;
         }
-        if (isNoBreakSpace(c))
-            out += u' ';
-        else if (isTypographicApostrophe(c))
-            out += u'\'';
-        else
-            out += strText[i];
+        out += QChar(glossaryForm(c));
         ++i;
     }
     return CutWhole(out, maxLength);

@@ -35,7 +35,8 @@ QString LowerCaseAscii(const QString& strText);
 /// The text cut before its first "(", unless there is none or the text begins with it.
 QString RemoveBracketed(const QString& strText);
 
-/// The trimmed search text prepared for comparison under the three search options.
+/// The trimmed search text prepared for comparison under the three search options, in the glossary's
+/// forms (InGlossaryForms).
 QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                           bool blnIgnoreAccents);
 
@@ -87,6 +88,15 @@ void WipeText(QString& text);
 /// The characters coded by the hexadecimal digit pairs of strHex (a lone last digit is read alone).
 /// A pair that is not hexadecimal gives U+0000; the content key is checked when the program is built.
 QString HexPairsToText(const QString& strHex);
+
+/// The text with the glossary's own forms of two characters that keyboards and input methods give in
+/// other forms: the typographic apostrophes U+2019, U+2018 and U+02BC become "'", and the no-break
+/// spaces (U+00A0, U+202F, U+2007) become spaces. Every search passes its text through it, so a typed
+/// text finds what the same text pasted finds. The length never changes.
+QString InGlossaryForms(const QString& strText);
+
+/// The search box's text as every search reads it: in the glossary's forms, then trimmed.
+QString SearchTextOf(const QString& strBoxText);
 
 /// Text arriving from outside (clipboard, drop, input method) in the glossary's own forms, cut to at most
 /// maxLength code units: every run of control characters (line breaks, tabs, U+2028, U+2029 and the

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 #include <optional>
@@ -69,9 +68,8 @@ void TfMain::FormCreate() {
     if (oneLanguage)
         m_search->hideDisplayOrder();
 
-    setFixedSize(m_clientWidth, m_clientHeight);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    platform::setFixedWindowSize(this, QSize(m_clientWidth, m_clientHeight));
+    platform::placeOnScreen(this);
     placeAnchoredControls();
     placeAboutPanel(AboutPanel::kShortHeight);
 
@@ -329,6 +327,7 @@ void TfMain::loadInterface(Interface intLang) {
     m_columnNameB = texts.langBName;
     nameColumns();
 
+    platform::useToolkitLanguage(T.strToolkitLanguage);
     setWindowTitle(texts.productTitle);
     miAbout->setText(T.strAbout);
     miClose->setText(T.strClose);

@@ -70,6 +70,7 @@ TEST(FirstLetterText, FoldsLowersAndTrims) {
     EXPECT_EQ(firstLetterText(u"É"_s, true), u"e"_s);
     EXPECT_EQ(firstLetterText(u"É"_s, false), u"É"_s);
     EXPECT_EQ(firstLetterText(u"W"_s, false), u"w"_s);
+    EXPECT_EQ(firstLetterText(u"\u00A0bilan"_s, false), u"bilan"_s) << "a typed no-break space is trimmed";
 }
 
 struct SearchCase {
@@ -156,7 +157,27 @@ INSTANTIATE_TEST_SUITE_P(
                                u"zone franche"_s,
                                opts(true, false, true),
                                DisplayOrder::AB,
-                               {u"zone franche"_s}}),
+                               {u"zone franche"_s}},
+                    SearchCase{"typed typographic apostrophe finds the glossary's",
+                               u"d\u2019ordine"_s,
+                               opts(false, false, true),
+                               DisplayOrder::AB,
+                               {u"bon de commande"_s}},
+                    SearchCase{"modifier letter apostrophe, whole words, B - A order",
+                               u"collo d\u02BCoca"_s,
+                               opts(true, false, true),
+                               DisplayOrder::BA,
+                               {u"collo d'oca"_s}},
+                    SearchCase{"typed no-break space between words",
+                               u"bon\u00A0de"_s,
+                               opts(true, false, true),
+                               DisplayOrder::AB,
+                               {u"bon de commande"_s}},
+                    SearchCase{"trailing no-break space is trimmed as a space is",
+                               u"col\u00A0"_s,
+                               opts(true, false, true),
+                               DisplayOrder::AB,
+                               {u"col de cygne"_s, u"haut-col"_s}}),
     [](const auto& info) { return caseName(info); });
 
 TEST_F(ListingTest, LimitStopsAtTheLastAllowedRow) {
@@ -219,7 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{"folded key matches folded caption", {u"École"_s}, u"éc"_s, true, 0},
                     RowCase{"plain key matches folded caption", {u"École"_s}, u"ec"_s, true, 0},
                     RowCase{"capital key never matches when folding", {u"École"_s}, u"Éc"_s, true, -1},
-                    RowCase{"only the caption is searched", {u"achat"_s}, u"acq"_s, false, -1}),
+                    RowCase{"only the caption is searched", {u"achat"_s}, u"acq"_s, false, -1},
+                    RowCase{"typed apostrophe", {u"bilan"_s, u"d'acompte"_s}, u"d\u2019a"_s, false, 1},
+                    RowCase{"typed no-break space", {u"bon"_s, u"bon de"_s}, u"bon\u00A0d"_s, true, 1},
+                    RowCase{"trailing no-break space trimmed", {u"bon"_s}, u"bo\u00A0"_s, false, 0}),
     [](const auto& info) { return caseName(info); });
 
 } // namespace

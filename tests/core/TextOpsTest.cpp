@@ -285,4 +285,43 @@ INSTANTIATE_TEST_SUITE_P(
         IncomingCase{"empty text", QString(), 40, QString()}),
     [](const auto& info) { return caseName(info); });
 
+// Typed text in the forms keyboards and input methods give: every search reads it as the same text
+// pasted reads, so typed and pasted text find the same rows.
+struct TypedCase {
+    const char* name;
+    QString typed;
+    QString searched;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SearchTextOfTest : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(SearchTextOfTest, ReadsTypedTextAsPastedText) {
+    const TypedCase& c = GetParam();
+    EXPECT_EQ(SearchTextOf(c.typed), c.searched);
+    EXPECT_EQ(SearchTextOf(c.typed), SearchTextOf(NormaliseIncomingText(c.typed, 40)));
+    EXPECT_EQ(InGlossaryForms(c.typed).size(), c.typed.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SearchTextOfTest,
+    testing::Values(
+        TypedCase{"right single quotation mark", u"d\u2019acompte"_s, u"d'acompte"_s},
+        TypedCase{"left single quotation mark", u"l\u2018offre"_s, u"l'offre"_s},
+        TypedCase{"modifier letter apostrophe", u"d\u02BCun"_s, u"d'un"_s},
+        TypedCase{"no-break space between words", u"bon\u00A0de"_s, u"bon de"_s},
+        TypedCase{"narrow and figure no-break spaces", u"a\u202Fb\u2007c"_s, u"a b c"_s},
+        TypedCase{"no-break spaces at both ends are trimmed", u"\u00A0 bilan\u202F"_s, u"bilan"_s},
+        TypedCase{"glossary forms are kept", u" chef d'entreprise "_s, u"chef d'entreprise"_s},
+        TypedCase{"other quotation marks are kept", u"\u00ABbilan\u00BB"_s, u"\u00ABbilan\u00BB"_s}),
+    [](const auto& info) { return caseName(info); });
+
+TEST(PrepareSearchText, ReadsTypographicApostrophesAsTheGlossarys) {
+    EXPECT_EQ(PrepareSearchText(u"D\u2019Acompte"_s, true, false, true), u" d'acompte "_s);
+    EXPECT_EQ(PrepareSearchText(u"d\u2019a"_s, false, true, false), u"d'a"_s);
+}
+
 } // namespace

@@ -101,6 +101,8 @@ fields)
     for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
         grep -Eq "(^|, )${library//+/\\+} \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $library: $depends"
     done
+    # Qt's own texts in the two interface languages.
+    grep -Eq "(^|, )qt6-translations-l10n(,|$| )" <<<"$depends" || fail "Depends lacks qt6-translations-l10n: $depends"
     # Crypto++ is linked into the program (its shared library slowed every start): no dependency on it.
     ! grep -q 'libcrypto++' <<<"$depends" || fail "Depends names Crypto++, which is linked statically: $depends"
     [ "$(field Description | wc -l)" -gt 2 ] || fail "no long description"

@@ -52,8 +52,8 @@ TEST_P(FullSearchOptionsTest, ListsTheMatchesWithTheirCount) {
     EXPECT_EQ(subItems(), c.subItems);
     EXPECT_EQ(columnCount(), 2);
     const qsizetype n = c.captions.size();
-    EXPECT_EQ(countLabel(), QString::number(n) + (n == 1 ? QStringLiteral(" corréspondance")
-                                                         : QStringLiteral(" corréspondances")));
+    EXPECT_EQ(countLabel(), QString::number(n) + (n == 1 ? QStringLiteral(" correspondance")
+                                                         : QStringLiteral(" correspondances")));
     EXPECT_EQ(selectedRow(), n > 0 ? 0 : -1);
     // Each listed row's pair identifier is recorded at the row's index, the rest stays 0.
     const std::vector<qint32> ids = resultIds();
@@ -135,7 +135,7 @@ TEST_F(FullSearchTest, EnterSearchesFromTheSearchBox) {
     type("bilan");
     QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Return);
     EXPECT_EQ(captions(), QStringList({"bilan"}));
-    EXPECT_EQ(countLabel(), "1 corréspondance");
+    EXPECT_EQ(countLabel(), "1 correspondance");
 }
 
 struct ShortCase {
@@ -158,7 +158,7 @@ TEST_P(TooShortTest, ShowsTheMessageAndChangesNothing) {
     ASSERT_EQ(closer.texts.size(), 1);
     EXPECT_EQ(closer.texts[0],
               c.interfaceB ? QStringLiteral("Il testo di ricerca minimo è 3 caratteri.")
-                           : QStringLiteral("Le texte à rechercher doit être au moins 3 caractères."));
+                           : QStringLiteral("Le texte à rechercher doit comporter au moins 3 caractères."));
     EXPECT_EQ(closer.titles[0],
               c.interfaceB ? w->config().strProductTitle_IntB : w->config().strProductTitle_IntA);
     EXPECT_EQ(captions(), before);
@@ -196,7 +196,7 @@ TEST_P(ResultLimitTest, ReachingTheLimitShowsTheMessageAndListsTheFirstMatches) 
     const QString n = QString::number(c.maxResults);
     EXPECT_EQ(closer.texts[0],
               c.interfaceB ? "Troppe concordanze. Solo le prime " + n + " saranno mostrate."
-                           : "Trop de corréspondances. Seul les premières " + n + " seront affichées.");
+                           : "Trop de correspondances. Seules les premières " + n + " seront affichées.");
     EXPECT_EQ(closer.titles[0], w->windowTitle());
     EXPECT_EQ(captions(), c.captions);
     EXPECT_EQ(countLabel().section(QLatin1Char(' '), 0, 0), n);
@@ -217,7 +217,7 @@ TEST_F(FullSearchTest, WithoutMatchTheListStaysEmptyWithItsColumns) {
     clickSearch();
     EXPECT_TRUE(captions().isEmpty());
     EXPECT_EQ(columnCount(), 2);
-    EXPECT_EQ(countLabel(), "0 corréspondances");
+    EXPECT_EQ(countLabel(), "0 correspondances");
     EXPECT_FALSE(allDataShown());
 }
 
@@ -226,7 +226,7 @@ TEST_F(FullSearchTest, WholeListModeWithoutMatchListsEverythingWithTheNoMatchLab
     type("  xyz ");
     clickSearch();
     EXPECT_EQ(captions().size(), qsizetype(smallGlossary().size()));
-    EXPECT_EQ(countLabel(), "Aucune corréspondance pour \"xyz\"");
+    EXPECT_EQ(countLabel(), "Aucune correspondance pour \"xyz\"");
     EXPECT_TRUE(allDataShown());
     type("col");
     EXPECT_EQ(countLabel(), "");

@@ -130,7 +130,7 @@ TEST_P(IncomingTextTest, LandsInTheGlossarysFormsAndIsFound) {
         EXPECT_EQ(searchBox()->text(), c.landed);
         if (GetParam() != Channel::Drop) // a drop searches by itself
             QTest::mouseClick(w->findChild<QPushButton*>(u"btnSearch1"_s), Qt::LeftButton);
-        EXPECT_EQ(w->findChild<QLabel*>(u"lblResultsCount"_s)->text(), u"1 corréspondance"_s);
+        EXPECT_EQ(w->findChild<QLabel*>(u"lblResultsCount"_s)->text(), u"1 correspondance"_s);
     }
 }
 

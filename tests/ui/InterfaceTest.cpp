@@ -64,6 +64,7 @@ TEST_F(InterfaceTest, InterfaceBWritesEveryTextAndSwapsTheLanguageRows) {
     EXPECT_EQ(control<QRadioButton>("rbDisplayOrder1")->text(), "Français-Italien");
     EXPECT_EQ(control<QLabel>("lblAboutAppID")->text(), c.strFamilyName_IntA + ", Vartu005, Ver 2.0.07a");
     EXPECT_EQ(control<QLabel>("lblAboutDevBy")->text(), "Logiciel gratuit par :");
+    EXPECT_EQ(control<QAction>("miAbout")->text(), "À propos de…");
 }
 
 TEST_F(InterfaceTest, ClickingTheTickedInterfaceButtonChangesNothing) {
@@ -101,11 +102,11 @@ TEST_P(CountRewordTest, SwitchKeepsTheNumberAndChangesTheWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, CountRewordTest,
-    ::testing::Values(RewordCase{"plural", "col", false, "3 corréspondances", "3 concordanze"},
-                      RewordCase{"singular", "bilan", false, "1 corréspondance", "1 concordanza"},
-                      RewordCase{"zero", "xyz", false, "0 corréspondances", "0 concordanze"},
+    ::testing::Values(RewordCase{"plural", "col", false, "3 correspondances", "3 concordanze"},
+                      RewordCase{"singular", "bilan", false, "1 correspondance", "1 concordanza"},
+                      RewordCase{"zero", "xyz", false, "0 correspondances", "0 concordanze"},
                       RewordCase{"no_match_keeps_the_quoted_text", "xyz", true,
-                                 "Aucune corréspondance pour \"xyz\"", "Nessuna concordanza per \"xyz\""}),
+                                 "Aucune correspondance pour \"xyz\"", "Nessuna concordanza per \"xyz\""}),
     [](const auto& info) { return caseName(info); });
 
 TEST_F(InterfaceTest, FreewareMemoHoldsTheWarrantyOnly) {

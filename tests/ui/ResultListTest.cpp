@@ -27,7 +27,7 @@ TEST_F(DisplayOrderTest, AfterAFullSearchTheSwitchSearchesAgain) {
     clickButton(control<QRadioButton>("rbDisplayOrder2"));
     EXPECT_EQ(captions(), QStringList({"collo alto", "collo d'oca", "scuola di commercio"}));
     EXPECT_EQ(subItems(), QStringList({"haut-col", "col de cygne", "École de commerce"}));
-    EXPECT_EQ(countLabel(), "3 corréspondances");
+    EXPECT_EQ(countLabel(), "3 correspondances");
 }
 
 TEST_F(DisplayOrderTest, AfterASearchWithoutMatchTheSwitchSearchesAgain) {
@@ -35,7 +35,7 @@ TEST_F(DisplayOrderTest, AfterASearchWithoutMatchTheSwitchSearchesAgain) {
     type("xyz");
     clickSearch();
     clickButton(control<QRadioButton>("rbDisplayOrder2"));
-    EXPECT_EQ(countLabel(), "0 corréspondances");
+    EXPECT_EQ(countLabel(), "0 correspondances");
     EXPECT_EQ(columnCount(), 2) << "a relisting by the letter x would leave no columns";
 }
 
@@ -214,7 +214,7 @@ TEST_F(DropTest, FiftyCharactersAreCutToFortyAndSearched) {
     const QString text = "col" + QString(47, QLatin1Char('z'));
     ASSERT_TRUE(drop(text));
     EXPECT_EQ(control<QLineEdit>("EditSearch")->text(), text.left(40));
-    EXPECT_EQ(countLabel(), "0 corréspondances");
+    EXPECT_EQ(countLabel(), "0 correspondances");
 }
 
 TEST_F(DropTest, DroppedWordIsSearchedForAtOnce) {
@@ -229,7 +229,7 @@ TEST_F(DropTest, TwoCharactersEndWithTheTooShortMessage) {
     ModalCloser closer;
     ASSERT_TRUE(drop("ab"));
     ASSERT_EQ(closer.texts.size(), 1);
-    EXPECT_EQ(closer.texts[0], "Le texte à rechercher doit être au moins 3 caractères.");
+    EXPECT_EQ(closer.texts[0], "Le texte à rechercher doit comporter au moins 3 caractères.");
     EXPECT_EQ(control<QLineEdit>("EditSearch")->text(), "ab");
 }
 

@@ -83,16 +83,18 @@ TEST_P(SearchRowTyping, RaisesTheSignalsOfWhatWasTypedAndHandsTheQuery) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SearchRowTyping,
-    ::testing::Values(TypingCase{"one letter asks for its letter", QStringLiteral("b"), 1, 0, 0,
-                                 QStringLiteral("b"), QStringLiteral("b")},
-                      TypingCase{"more letters ask for the row search", QStringLiteral("Bil"), 1, 1, 0,
-                                 QStringLiteral("Bil"), QStringLiteral("bil")},
-                      TypingCase{"blanks after the text are trimmed", QStringLiteral("bi  "), 1, 1, 0,
-                                 QStringLiteral("bi"), QStringLiteral("bi")},
-                      TypingCase{"a blank alone leaves the box empty", QStringLiteral(" "), 0, 0, 1,
-                                 QString(), QString()},
-                      TypingCase{"only A to Z are lowered for the row search", QStringLiteral("ÉCO"), 1, 1, 0,
-                                 QStringLiteral("ÉCO"), QStringLiteral("Éco")}),
+    ::testing::Values(
+        TypingCase{"one letter asks for its letter", QStringLiteral("b"), 1, 0, 0, QStringLiteral("b"),
+                   QStringLiteral("b")},
+        TypingCase{"more letters ask for the row search", QStringLiteral("Bil"), 1, 1, 0,
+                   QStringLiteral("Bil"), QStringLiteral("bil")},
+        TypingCase{"blanks after the text are trimmed", QStringLiteral("bi  "), 1, 1, 0, QStringLiteral("bi"),
+                   QStringLiteral("bi")},
+        TypingCase{"a blank alone leaves the box empty", QStringLiteral(" "), 0, 0, 1, QString(), QString()},
+        TypingCase{"only A to Z are lowered for the row search", QStringLiteral("ÉCO"), 1, 1, 0,
+                   QStringLiteral("ÉCO"), QStringLiteral("Éco")},
+        TypingCase{"typed apostrophe and no-break space in the glossary's forms",
+                   QStringLiteral("D\u2019a\u00A0"), 1, 1, 0, QStringLiteral("D'a"), QStringLiteral("d'a")}),
     [](const auto& info) { return caseName(info); });
 
 TEST_F(SearchRowPane, EmptyingTheBoxSettlesOnceTheTimerFires) {

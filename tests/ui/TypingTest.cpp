@@ -69,7 +69,7 @@ TEST_F(TypingTest, PastedWordSearchesTheRowsAlreadyListed) {
 TEST_F(TypingTest, ClearingTheBoxRelistsTheStartLetterLater) {
     type("bilan");
     clickSearch();
-    ASSERT_EQ(countLabel(), "1 corréspondance");
+    ASSERT_EQ(countLabel(), "1 correspondance");
     clearByKeys();
     EXPECT_EQ(countLabel(), "") << "every change empties the count label at once";
     EXPECT_TRUE(control<QTimer>("timerFirstLetterSearch")->isActive());

@@ -5,11 +5,17 @@
 #include "ui/style/Skin.h"
 #include "ui/widgets/ControlFactory.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -57,7 +63,7 @@ AboutPanel::AboutPanel(const QString& makerWebAddress, QWidget* parent)
     Image2->setGeometry(226, 120, 88, 36);
 
     memAboutExtraInfo->setObjectName(QStringLiteral("memAboutExtraInfo"));
-    memAboutExtraInfo->setGeometry(10, kMemoTop, 308, 98);
+    memAboutExtraInfo->setGeometry(10, kMemoTop, kMemoWidth, kMemoHeight);
     memAboutExtraInfo->setReadOnly(true);
     memAboutExtraInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memAboutExtraInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -93,6 +99,7 @@ void AboutPanel::retranslate(const InterfaceTexts& texts) {
     m_memoText += T.strWarranty1 + T.strWarranty2;
     QString memo = m_memoText;
     memAboutExtraInfo->setPlainText(memo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    fitMemoToWholeLines();
     lblAboutAppID->setText(texts.aboutIdLine);
 
     // The labels are spoken by their texts; the maker's logo says where it leads.
@@ -106,6 +113,33 @@ void AboutPanel::retranslate(const InterfaceTexts& texts) {
     setSpokenText(scrAbout, T.strAccLegalScroll);
 }
 
+void AboutPanel::fitMemoToWholeLines() {
+    // The memo shows its lines one under the other from a margin below its top edge. At its designed
+    // height the last of them was cut through at the bottom edge. It is made as high as its whole text
+    // where that fits in the room under it, and otherwise as high as the whole lines that fit; the
+    // scroll bar brings the others.
+    QTextDocument* document = memAboutExtraInfo->document();
+    const QAbstractTextDocumentLayout* layout = document->documentLayout();
+    const int frame = 2 * memAboutExtraInfo->frameWidth();
+    const qreal room = kMemoRoom - frame;
+    qreal top = document->documentMargin();
+    qreal shown = 0; // the bottom of the lowest line that fits in the room
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        const qreal blockHeight = layout->blockBoundingRect(block).height();
+        for (int i = 0; block.layout() && i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            const qreal bottom = top + line.y() + line.height();
+            if (bottom <= room)
+                shown = bottom;
+        }
+        top += blockHeight;
+    }
+    if (shown <= 0)
+        return;
+    const qreal whole = top + document->documentMargin() <= room ? top + document->documentMargin() : shown;
+    controls::setHeight(memAboutExtraInfo, static_cast<int>(std::ceil(whole)) + frame);
+}
+
 void AboutPanel::place(QSize clientSize, int captionHeight, int height) {
     const int outerHeight = clientSize.height() + captionHeight;
     setGeometry((clientSize.width() - kWidth) / 2, (outerHeight - height) / 2 - captionHeight, kWidth,
@@ -115,6 +149,7 @@ void AboutPanel::place(QSize clientSize, int captionHeight, int height) {
 void AboutPanel::open(bool timed) {
     raise();
     show();
+    fitMemoToWholeLines(); // laid out at its width now
     if (timed)
         timerAbout->start();
 }

@@ -21,6 +21,9 @@ public:
     static constexpr int kShortHeight = 190; ///< the memo stays below the visible part
     static constexpr int kTallHeight = 308;
     static constexpr int kMemoTop = 200;
+    static constexpr int kMemoWidth = 308;
+    static constexpr int kMemoHeight = 98; ///< as designed; fitMemoToWholeLines sets the height shown
+    static constexpr int kMemoRoom = kTallHeight - 2 - 4 - kMemoTop; ///< to the frame, less a gap
     static constexpr int kTitlePixelSize = 15; ///< the title's size when it fits at that size
 
     /// Writes the title in the largest bold size, from kTitlePixelSize down one pixel at a time, at
@@ -50,6 +53,8 @@ Q_SIGNALS:
 private:
     void Image2Click();
     void SHOpen(const QString& FileName, const QString& Parameters);
+    /// Gives the memo the height of its whole text, or of the whole lines of it that fit in kMemoRoom.
+    void fitMemoToWholeLines();
 
     QString m_makerWebAddress;
     QString m_memoText;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
@@ -91,6 +92,14 @@ ResultsView::ResultsView(QWidget* parent) : QTreeView(parent) {
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
     viewport()->setMouseTracking(true);
+    // The two columns are wider together than the room beside the scroll bar, and the list would
+    // scroll sideways to show the whole current cell (a click on a translation, Right, a sideways
+    // wheel), cutting the first letters off every term with no bar to scroll back. The columns never
+    // move: the sideways position is held at its start.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value != 0)
+            horizontalScrollBar()->setValue(0);
+    });
     // The mouse opens the row menu from a right press on a selected row; the keyboard through the
     // context menu request, handled here and not passed on to the window.
     setContextMenuPolicy(Qt::DefaultContextMenu);

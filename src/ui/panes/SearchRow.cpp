@@ -54,7 +54,7 @@ SearchRow::SearchRow(int maxTextLength, QWidget* parent) : QFrame(parent), m_max
 
 SearchQuery SearchRow::query() const {
     SearchQuery q;
-    q.text = TrimText(EditSearch->text());
+    q.text = SearchTextOf(EditSearch->text());
     q.rowSearchText = LowerCaseAscii(q.text);
     q.order = rbDisplayOrder1->isChecked() ? DisplayOrder::AB : DisplayOrder::BA;
     return q;

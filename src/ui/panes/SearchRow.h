@@ -13,10 +13,10 @@ class QTimer;
 class QRadioButton;
 class TextDropTarget;
 
-/// What the search row holds, read in one piece: the box's text trimmed (the only place it is
-/// trimmed), the text the row search looks for, and the display order.
+/// What the search row holds, read in one piece: the box's text as searches read it (the only place
+/// it is trimmed), the text the row search looks for, and the display order.
 struct SearchQuery {
-    QString text;          ///< the box's text, trimmed
+    QString text;          ///< the box's text in the glossary's forms, trimmed (SearchTextOf)
     QString rowSearchText; ///< text with "A" to "Z" lowered: what the row search looks for
     DisplayOrder order = DisplayOrder::AB;
 };

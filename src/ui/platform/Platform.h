@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QProgressBar;
@@ -30,7 +33,12 @@ private:
     bool m_set = false;
 };
 
-/// A modal message with a single OK button, titled with the window's caption.
+/// The width a caption needs to show `title` whole beside its icon and buttons: the title in bold, in
+/// the wider of the window's font and the desktop's title font, and a caption height per decoration.
+int captionRoomFor(const QWidget* window, const QString& title);
+
+/// A modal message with a single OK button, titled with the window's caption and at least as wide as
+/// captionRoomFor that caption.
 void showMessage(QWidget* window, const QString& text);
 
 /// Replaces the clipboard's content by a plain text.
@@ -43,6 +51,27 @@ void shellOpen(const QString& address);
 /// window system would otherwise append it to every caption, message boxes included.
 void setApplicationTitle(const QString& title);
 QString applicationTitle();
+
+/// Puts the toolkit's own texts (the edit menus of text boxes, the buttons of standard dialogs) in the
+/// language of the ISO 639-1 code, from the toolkit's translations installed on the system; English
+/// when they are missing. Each call replaces the language of the one before.
+void useToolkitLanguage(const QString& languageCode);
+
+/// Makes the window one of a fixed client size whose caption offers no maximise button. Under Wayland,
+/// where the compositor decides and Qt holds its sizes within the window's limits, the window gets
+/// only a smallest size: it takes the size a compositor gives it while maximised or full screen, its
+/// controls staying where they are, and its fixed size again as soon as it is neither. Call it before
+/// the window is first shown.
+void setFixedWindowSize(QWidget* window, QSize size);
+
+/// The top-left corner of a window's frame of frameSize placed in the screen's available area: centred
+/// where it fits; where it is wider or taller than the area, its left or top edge is put on the area's,
+/// so that the caption, and the start of the window, stay on the screen and within reach.
+QPoint placedFrameTopLeft(const QRect& available, QSize frameSize);
+
+/// Moves the window (not yet shown) to placedFrameTopLeft on its screen, its frame counted as its
+/// client area under a caption.
+void placeOnScreen(QWidget* window);
 
 /// Height of a window caption under the current style.
 int captionHeight(const QWidget* window);
