@@ -32,9 +32,9 @@ FRENCH = {
     "box": "Texte à rechercher",
     "list": "Liste des termes",
     "columns": ("Français", "Italien"),
-    # The count label's texts, as patterns: the interface's wording of "match" may be mended.
-    "seven": r"\b7 corr?[ée]spondances\b",
-    "none": r"\b0 corr?[ée]spondances?\b",
+    # The count label's texts, as patterns.
+    "seven": r"\b7 correspondances\b",
+    "none": r"\b0 correspondances\b",
     "copy term": "Copier le terme",
     "copy translation": "Copier la traduction",
     "italian radio": "Italien",
