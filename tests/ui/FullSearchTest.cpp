@@ -234,10 +234,9 @@ TEST_F(FullSearchTest, WholeListModeWithoutMatchListsEverythingWithTheNoMatchLab
 
 TEST_F(FullSearchTest, OptionClicksEmptyTheCountLabel) {
     open();
-    for (QCheckBox* box :
-         {control<QCheckBox>("chkWholeWordsOnly"), control<QCheckBox>("chkCaseSensitive"),
-          control<QCheckBox>("chkIgnoreAccents"), control<QCheckBox>("chkSearchInLang1"),
-          control<QCheckBox>("chkSearchInLang2")}) {
+    for (QCheckBox* box : {control<QCheckBox>("chkWholeWordsOnly"), control<QCheckBox>("chkCaseSensitive"),
+                           control<QCheckBox>("chkIgnoreAccents"), control<QCheckBox>("chkSearchInLang1"),
+                           control<QCheckBox>("chkSearchInLang2")}) {
         control<QLineEdit>("EditSearch")->setText("col");
         clickSearch();
         ASSERT_FALSE(countLabel().isEmpty());
