@@ -14,8 +14,8 @@ packages=(
   hunspell hunspell-fr hunspell-it dict-freedict-fra-ita python3
   # Installing and packaging: the validators, the package's dependencies and its checker.
   desktop-file-utils appstream dpkg-dev file lintian
-  # The desktop checks: a window manager and the accessibility bus, read through AT-SPI.
-  openbox xdotool x11-utils dbus dbus-bin at-spi2-core python3-pyatspi
+  # The desktop checks: a window manager, the accessibility bus read through AT-SPI, the Orca screen reader.
+  openbox xdotool x11-utils dbus dbus-bin at-spi2-core python3-pyatspi orca
   # Qt's own texts in French and Italian, which the program loads with its interface.
   qt6-translations-l10n
   # The Wayland check: a headless compositor and Qt's Wayland platform.

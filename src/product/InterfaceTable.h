@@ -20,6 +20,8 @@ struct InterfaceTable {
     QString strCaseSensitive;
     QString strIgnoreAccents;
     QString strCopy;
+    QString strCopyTerm;        ///< the row menu's copy of the first column, whatever was pointed at
+    QString strCopyTranslation; ///< the row menu's copy of the second column
     QString strMinLengthPrefix;
     QString strMinLengthSuffix;
     QString strMatchesWord;

@@ -8,16 +8,19 @@
 #include "ui/panes/SearchRow.h"
 #include "ui/panes/SearchRowLayout.h"
 #include "ui/panes/StatusLine.h"
+#include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ClickableWidgets.h"
 #include "ui/widgets/ControlFactory.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <algorithm>
 #include <optional>
 
@@ -184,6 +187,8 @@ void TfMain::FullSearch() {
     platform::pumpMessages();
     EnableControls(true);
     m_search->SetEditBoxFocus();
+    // Said after the focus is back in the box, so that the box's own announcement does not cover it.
+    m_status->announceCount();
 }
 
 int TfMain::GetFirstLetterIndexPos(const QString& strLetter, int iNumbOfFL) const {
@@ -256,7 +261,16 @@ void TfMain::SearchListView(const QString& FindText) {
         m_search->SetEditBoxFocus();
 }
 
+void TfMain::nameColumns() {
+    const bool ab = m_search->query().order == DisplayOrder::AB;
+    if (m_config.iNumbOfLanguages == 1)
+        m_results->setColumnNames(m_columnNameA, QString());
+    else
+        m_results->setColumnNames(ab ? m_columnNameA : m_columnNameB, ab ? m_columnNameB : m_columnNameA);
+}
+
 void TfMain::displayOrderClick() {
+    nameColumns();
     m_results->setAllDataShown(false);
     if (!m_status->countText().isEmpty()) {
         FullSearch();
@@ -309,6 +323,9 @@ void TfMain::loadInterface(Interface intLang) {
     strWordMatch = T.strMatchWord;
     strMsgTooMany = T.strTooManyPrefix + QString::number(m_config.iMaxResults) + T.strTooManySuffix;
     strMsgNoMatchFor = T.strNoMatchFor;
+    m_columnNameA = texts.langAName;
+    m_columnNameB = texts.langBName;
+    nameColumns();
 
     platform::useToolkitLanguage(T.strToolkitLanguage);
     setWindowTitle(texts.productTitle);
@@ -372,6 +389,38 @@ void TfMain::chkOnTopClick(bool onTop) {
     platform::setStayOnTop(this, onTop);
 }
 
+void TfMain::createShortcuts() {
+    const auto bind = [this](const QKeySequence& keys, auto handler) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    bind(QKeySequence::Find, [this] { focusSearchKey(false); });
+    bind(QKeySequence(Qt::Key_F6), [this] { focusSearchKey(true); });
+    bind(QKeySequence::HelpContents, &TfMain::helpKey);
+    bind(QKeySequence(Qt::ALT | Qt::Key_Space), &TfMain::openSystemMenuFromKeyboard);
+}
+
+void TfMain::focusSearchKey(bool toggle) {
+    if (m_about->isVisible())
+        CloseAboutPanel();
+    if (toggle && m_search->searchBoxHasFocus() && m_results->rowCount() > 0)
+        m_results->enterFromSearchBox();
+    else
+        m_search->focusSearchBoxSelected();
+}
+
+void TfMain::helpKey() {
+    if (!m_about->isVisible())
+        LoadAboutPanel();
+}
+
+void TfMain::openSystemMenuFromKeyboard() {
+    menuSystem->popup(mapToGlobal(QPoint(0, 0)));
+    // Opened from the keyboard, the menu starts on its first entry that can be chosen.
+    menuSystem->setActiveAction(miAbout->isEnabled() ? miAbout : miClose);
+}
+
 bool TfMain::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QWidget::event(event);
@@ -393,6 +442,17 @@ void TfMain::keyPressEvent(QKeyEvent* event) {
         FullSearch();
         return;
     }
+    // Shift+F10 and the Menu key ask the focused control for its menu; one that has none passes the
+    // request up to the window, which opens its system menu (contextMenuEvent).
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        event->accept();
+        QWidget* target = focusWidget() ? focusWidget() : this;
+        const QPoint at = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+        QCoreApplication::sendEvent(target, &request);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -407,9 +467,12 @@ void TfMain::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TfMain::contextMenuEvent(QContextMenuEvent* event) {
-    // Only a right click on the window's own background opens it; requests that controls pass up
-    // to the window, and the keyboard's menu key, do not.
+    // With the mouse, only a right click on the window's own background opens it; mouse requests
+    // that controls pass up to the window do not. From the keyboard, a control without a menu of its
+    // own leaves the request to the window.
     event->accept();
-    if (event->reason() == QContextMenuEvent::Mouse && childAt(event->pos()) == nullptr)
+    if (event->reason() != QContextMenuEvent::Mouse)
+        openSystemMenuFromKeyboard();
+    else if (childAt(event->pos()) == nullptr)
         menuSystem->popup(event->globalPos());
 }

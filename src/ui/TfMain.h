@@ -80,6 +80,8 @@ private:
     void firstLetterTyped();
     void timerFirstLetterSearchTimer();
     void displayOrderClick();
+    /// Names the list's columns by their languages, in the interface's language and display order.
+    void nameColumns();
     void GetNotes();
 
     // Interface
@@ -96,6 +98,14 @@ private:
     void miCloseClick();
     void chkOnTopClick(bool onTop);
 
+    // Keys of the whole window
+    void createShortcuts();
+    /// Ctrl+F: the search box, its text selected; F6 goes between the search box and the list.
+    void focusSearchKey(bool toggle);
+    void helpKey();
+    /// The system menu at the window's top-left corner, as the keyboard opens it.
+    void openSystemMenuFromKeyboard();
+
     ProductConfig m_config;
     GlossaryStore m_store;
     platform::WaitCursor m_waitCursor;
@@ -107,6 +117,8 @@ private:
     QString strWordMatch;
     QString strMsgTooMany;
     QString strMsgNoMatchFor;
+    QString m_columnNameA; ///< language A's name in the current interface
+    QString m_columnNameB;
 
     ResultsPane* m_results = nullptr;
     SearchRow* m_search = nullptr;

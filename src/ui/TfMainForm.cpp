@@ -11,6 +11,7 @@
 #include "ui/panes/StatusLine.h"
 #include "ui/style/Skin.h"
 #include "ui/style/SvgIcon.h"
+#include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ClickableWidgets.h"
 #include "ui/widgets/ControlFactory.h"
 
@@ -21,6 +22,7 @@
 using controls::named;
 
 void TfMain::createControls() {
+    accessibility::installRoles();
     setObjectName(QStringLiteral("fMain"));
     setWindowIcon(svgIcon(QStringLiteral(":/images/glossary.svg")));
     setFont(skin::windowFont());
@@ -49,6 +51,7 @@ void TfMain::createControls() {
     miAbout->setObjectName(QStringLiteral("miAbout"));
     miClose = menuSystem->addAction(QString());
     miClose->setObjectName(QStringLiteral("miClose"));
+    createShortcuts();
 }
 
 void TfMain::connectHandlers() {

@@ -9,9 +9,13 @@ would, and checks it from outside.
     desktop_session.py close-from-menu PROGRAM open the window's system menu with a right click on
                                                the background, choose the close entry, and require a
                                                clean exit (under the sanitizers: no leak report)
+    desktop_session.py keyboard PROGRAM        drive the window from the keyboard alone while listening
+                                               to its accessibility events (screen_reader.py)
+    desktop_session.py orca PROGRAM            the same walk under the Orca screen reader, printing
+                                               what Orca says (screen_reader.py)
 
 The script starts its own session bus (dbus-run-session), display (Xvfb, display number chosen by the
-server), window manager (openbox) and, for the first check, the accessibility bus; every process it
+server), window manager (openbox) and, for the checks through AT-SPI, the accessibility bus; every process it
 starts is ended before it returns. Exit status: 0 passed, 1 failed, 77 skipped (no session bus could
 be started on this machine).
 """
@@ -25,6 +29,7 @@ import tempfile
 import time
 
 SKIP = 77
+MODES = ("accessibility", "close-from-menu", "keyboard", "orca")
 INNER_FLAG = "--inside-session"
 
 
@@ -254,8 +259,10 @@ def accessibility(processes, program_path):
         cell = table.getAccessibleAt(0, 0)
         pair = table.getAccessibleAt(0, 1)
         print('first row: "%s" / "%s"' % (cell.name, pair.name), flush=True)
-        if not cell.name or not pair.name or cell.description != pair.name:
+        if not cell.name or not pair.name:
             return fail("the list's first row does not speak its term and translation")
+        if cell.description or pair.description:
+            return fail("a cell of the list's first row repeats the other cell")
 
         # The About panel that the first activation shows holds the controls; Escape closes it.
         window = wait_for(lambda: program_window(program.pid), 10)
@@ -292,6 +299,10 @@ def inside_session(mode, program):
     try:
         if mode == "accessibility":
             return accessibility(processes, program)
+        if mode in ("keyboard", "orca"):
+            import screen_reader  # beside this script
+            run = screen_reader.keyboard if mode == "keyboard" else screen_reader.orca
+            return run(processes, program)
         return close_from_menu(processes, program)
     except (RuntimeError, OSError, subprocess.CalledProcessError) as error:
         return fail(str(error))
@@ -305,7 +316,7 @@ def main():
         open(marker, "w").close()
         return inside_session(mode, program)
 
-    if len(sys.argv) != 3 or sys.argv[1] not in ("accessibility", "close-from-menu"):
+    if len(sys.argv) != 3 or sys.argv[1] not in MODES:
         print(__doc__)
         return 2
     mode, program = sys.argv[1], os.path.abspath(sys.argv[2])
@@ -322,7 +333,7 @@ def main():
         session = subprocess.Popen([runner, "--", sys.executable, os.path.abspath(__file__), INNER_FLAG, marker,
                                     mode, program], start_new_session=True)
         try:
-            status = session.wait(timeout=170)
+            status = session.wait(timeout=400 if mode == "orca" else 170)
         except subprocess.TimeoutExpired:
             os.killpg(session.pid, signal.SIGKILL)
             session.wait()

@@ -222,7 +222,7 @@ TEST_F(AboutTest, StayOnTopSetsAndClearsTheWindowFlagInPlace) {
     w->removeEventFilter(&counter);
 }
 
-TEST_F(AboutTest, SystemMenuOpensOnlyFromTheWindowBackground) {
+TEST_F(AboutTest, SystemMenuOpensFromTheWindowBackgroundOrTheKeyboard) {
     QTest::mouseClick(control<QLabel>("lblAboutTitle"), Qt::LeftButton);
     auto rightClick = [&](QWidget* target, QPoint pos) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
@@ -232,7 +232,8 @@ TEST_F(AboutTest, SystemMenuOpensOnlyFromTheWindowBackground) {
     EXPECT_FALSE(control<QMenu>("menuSystem")->isVisible()) << "a control's own right click stays its own";
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(w.get(), &key);
-    EXPECT_FALSE(control<QMenu>("menuSystem")->isVisible());
+    EXPECT_TRUE(control<QMenu>("menuSystem")->isVisible()) << "the keyboard's request reaches the window";
+    control<QMenu>("menuSystem")->close();
     rightClick(w.get(), QPoint(2, 2));
     EXPECT_TRUE(control<QMenu>("menuSystem")->isVisible());
     control<QMenu>("menuSystem")->close();

@@ -168,22 +168,6 @@ TEST_F(AccessibilityTest, NamesFollowTheInterface) {
     }
 }
 
-TEST_F(AccessibilityTest, ListCellsSpeakTermAndTranslation) {
-    open();
-    QTest::keyClicks(control("EditSearch"), u"bilan"_s);
-    QTest::mouseClick(control("btnSearch1"), Qt::LeftButton);
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(control("lvResults"));
-    ASSERT_NE(list, nullptr);
-    ASSERT_NE(list->tableInterface(), nullptr);
-    QAccessibleInterface* term = list->tableInterface()->cellAt(0, 0);
-    QAccessibleInterface* translation = list->tableInterface()->cellAt(0, 1);
-    ASSERT_TRUE(term && translation);
-    EXPECT_EQ(term->text(QAccessible::Name), u"bilan"_s);
-    EXPECT_EQ(term->text(QAccessible::Description), u"bilancio"_s);
-    EXPECT_EQ(translation->text(QAccessible::Name), u"bilancio"_s);
-    EXPECT_EQ(translation->text(QAccessible::Description), u"bilan"_s);
-}
-
 TEST_F(AccessibilityTest, EscapeClosesTheAboutPanelAndTypingGoesOn) {
     open(fixtureConfig(), smallGlossary(), /*closeAbout=*/false);
     ASSERT_TRUE(control("pAbout")->isVisible());

@@ -167,13 +167,6 @@ TEST_F(CopyTest, CopyShortcutCopiesWhatTheMenuWould) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc traduction ");
 }
 
-TEST_F(CopyTest, KeyboardContextMenuNeverOpensTheResultMenu) {
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
-                            control<ResultsView>("lvResults")->viewport()->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(control<ResultsView>("lvResults")->viewport(), &event);
-    EXPECT_FALSE(control<QMenu>("menuResults")->isVisible());
-}
-
 TEST_F(CopyTest, APressReleasedWithoutMovingStartsNoDrag) {
     QTest::mousePress(control<ResultsView>("lvResults")->viewport(), Qt::LeftButton, {}, rowCentre(1, 20));
     QTest::mouseRelease(control<ResultsView>("lvResults")->viewport(), Qt::LeftButton, {}, rowCentre(1, 20));

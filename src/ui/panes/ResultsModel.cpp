@@ -15,12 +15,24 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows() || index.column() >= m_columns)
         return {};
     const ResultRow& r = m_rows[size_t(index.row())];
+    // Each cell speaks its own text once; a screen reader reads a row's cells in turn.
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return index.column() == 0 ? r.caption : r.subItem;
-    // A screen reader on one cell of a row speaks the other cell too: a term with its translation.
-    if (role == Qt::AccessibleDescriptionRole && m_columns == 2)
-        return index.column() == 0 ? r.subItem : r.caption;
     return {};
+}
+
+QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    // The header is hidden; its names are what a screen reader calls the columns.
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns || section > 1 ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return {};
+    return m_columnNames[size_t(section)];
+}
+
+void ResultsModel::setColumnNames(const QString& first, const QString& second) {
+    m_columnNames = {first, second};
+    if (m_columns > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
 }
 
 QStaticText* ResultsModel::cellLayout(int row, int column) const {

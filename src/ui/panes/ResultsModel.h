@@ -18,6 +18,9 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    /// Names the columns, first and second, as the display order puts the languages.
+    void setColumnNames(const QString& first, const QString& second);
 
     /// Removes every row and every column, wiping the texts of the rows.
     void clear();
@@ -39,4 +42,5 @@ private:
     std::vector<ResultRow> m_rows;
     mutable std::vector<std::array<QStaticText, 2>> m_cellLayouts;
     int m_columns = 0;
+    std::array<QString, 2> m_columnNames;
 };

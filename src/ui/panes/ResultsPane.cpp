@@ -31,15 +31,24 @@ ResultsPane::ResultsPane(int numbOfLanguages, QWidget* parent)
     menuResults = named(new QMenu(this), "menuResults");
     miResultsCopy = menuResults->addAction(QString());
     miResultsCopy->setObjectName(QStringLiteral("miResultsCopy"));
+    // The column named, whichever the pointer last crossed: the keyboard's way to either text.
+    miResultsCopyTerm = menuResults->addAction(QString());
+    miResultsCopyTerm->setObjectName(QStringLiteral("miResultsCopyTerm"));
+    miResultsCopyTranslation = menuResults->addAction(QString());
+    miResultsCopyTranslation->setObjectName(QStringLiteral("miResultsCopyTranslation"));
+    miResultsCopyTranslation->setVisible(numbOfLanguages == 2);
     DropTextSource1 = new TextDragSource(this);
     DropTextSource1->setObjectName(QStringLiteral("DropTextSource1"));
 
     connect(lvResults, &ResultsView::mouseMoved, this, &ResultsPane::lvResultsMouseMove);
     connect(lvResults, &ResultsView::mouseDown, this, &ResultsPane::lvResultsMouseDown);
     connect(lvResults, &ResultsView::copyRequested, this, &ResultsPane::miResultsCopyClick);
+    connect(lvResults, &ResultsView::keyboardMenuRequested, this, &ResultsPane::lvResultsKeyboardMenu);
     connect(lvResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ResultsPane::rowSelected);
     connect(miResultsCopy, &QAction::triggered, this, &ResultsPane::miResultsCopyClick);
+    connect(miResultsCopyTerm, &QAction::triggered, this, &ResultsPane::miResultsCopyTermClick);
+    connect(miResultsCopyTranslation, &QAction::triggered, this, &ResultsPane::miResultsCopyTranslationClick);
 }
 
 ResultsPane::~ResultsPane() {
@@ -76,10 +85,16 @@ void ResultsPane::unhookList() {
 void ResultsPane::retranslate(const InterfaceTexts& texts) {
     const InterfaceTable& T = texts.table;
     miResultsCopy->setText(T.strCopy);
+    miResultsCopyTerm->setText(T.strCopyTerm);
+    miResultsCopyTranslation->setText(T.strCopyTranslation);
     controls::setSpokenText(this, T.strAccResultsPane);
     controls::setSpokenText(lvResults, T.strAccResultsList, T.strAccResultsListDesc);
     controls::setSpokenText(scrResults, T.strAccListScroll);
     controls::setSpokenText(menuResults, T.strAccResultsMenu);
+}
+
+void ResultsPane::setColumnNames(const QString& first, const QString& second) {
+    m_model->setColumnNames(first, second);
 }
 
 void ResultsPane::clear(bool keepWidth) {
@@ -146,6 +161,10 @@ void ResultsPane::enterFromSearchBox() {
         lvResults->selectRow(0);
 }
 
+bool ResultsPane::listHasFocus() const {
+    return lvResults->hasFocus();
+}
+
 int ResultsPane::listWidth() const {
     return lvResults->width();
 }
@@ -190,8 +209,10 @@ void ResultsPane::lvResultsMouseMove(const QPoint& pos, Qt::MouseButtons buttons
 void ResultsPane::lvResultsMouseDown(Qt::MouseButton button, const QPoint& globalPos) {
     m_dragPending = false;
     if (button == Qt::RightButton) {
-        if (lvResults->itemIndex() >= 0)
+        if (lvResults->itemIndex() >= 0) {
+            miResultsCopy->setVisible(true);
             menuResults->popup(globalPos);
+        }
     } else if (button == Qt::LeftButton) {
         // The drag starts once the pointer has moved past the drag distance with the button held.
         if (lvResults->itemIndex() >= 0) {
@@ -205,6 +226,28 @@ void ResultsPane::miResultsCopyClick() {
     if (lvResults->itemIndex() < 0)
         return;
     platform::setClipboardText(pointedText());
+}
+
+void ResultsPane::lvResultsKeyboardMenu(const QPoint& globalPos) {
+    // The pointed column means nothing to the keyboard: its menu names the column it copies.
+    if (lvResults->itemIndex() < 0)
+        return;
+    miResultsCopy->setVisible(false);
+    menuResults->popup(globalPos, miResultsCopyTerm);
+    // Opened from the keyboard, the menu starts on its first entry, which a screen reader then reads.
+    menuResults->setActiveAction(miResultsCopyTerm);
+}
+
+void ResultsPane::miResultsCopyTermClick() {
+    const int r = lvResults->itemIndex();
+    if (r >= 0 && r < m_model->rows())
+        platform::setClipboardText(RemoveBracketed(m_model->row(r).caption));
+}
+
+void ResultsPane::miResultsCopyTranslationClick() {
+    const int r = lvResults->itemIndex();
+    if (r >= 0 && r < m_model->rows() && m_numbOfLanguages == 2)
+        platform::setClipboardText(RemoveBracketed(m_model->row(r).subItem));
 }
 
 void ResultsPane::ListViewWndProc() {

@@ -37,6 +37,8 @@ public:
     void unhookList();
     /// Writes the interface's texts and what a screen reader says for the pane's controls.
     void retranslate(const InterfaceTexts& texts);
+    /// Names the columns for screen readers: the language of the first and of the second column.
+    void setColumnNames(const QString& first, const QString& second);
 
     /// Removes every row and column and zeroes ResultIDs; keepWidth keeps the list's width as it was.
     void clear(bool keepWidth);
@@ -57,6 +59,8 @@ public:
     bool selectRowBeginningWith(const QString& findText, bool ignoreAccents);
     /// Focus to the list, selecting the first row if none is selected (the down arrow in the search box).
     void enterFromSearchBox();
+    /// Whether the list holds the keyboard focus.
+    bool listHasFocus() const;
     int listWidth() const;
 
     /// Pair identifier of the selected row; -1 when no row is selected.
@@ -82,6 +86,9 @@ private:
     void lvResultsMouseMove(const QPoint& pos, Qt::MouseButtons buttons);
     void lvResultsMouseDown(Qt::MouseButton button, const QPoint& globalPos);
     void miResultsCopyClick();
+    void miResultsCopyTermClick();
+    void miResultsCopyTranslationClick();
+    void lvResultsKeyboardMenu(const QPoint& globalPos);
     void ListViewWndProc();
 
     int m_numbOfLanguages;
@@ -91,6 +98,8 @@ private:
     QScrollBar* scrResults;
     QMenu* menuResults;
     QAction* miResultsCopy;
+    QAction* miResultsCopyTerm;
+    QAction* miResultsCopyTranslation;
     TextDragSource* DropTextSource1;
     std::vector<qint32> ResultIDs;
     bool blnAllDataShown = false;

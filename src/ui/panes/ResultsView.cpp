@@ -2,7 +2,9 @@
 
 #include "ui/panes/ResultsModel.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -98,8 +100,9 @@ ResultsView::ResultsView(QWidget* parent) : QTreeView(parent) {
         if (value != 0)
             horizontalScrollBar()->setValue(0);
     });
-    // The result menu opens only from a right press on a selected row, never from the keyboard.
-    setContextMenuPolicy(Qt::PreventContextMenu);
+    // The mouse opens the row menu from a right press on a selected row; the keyboard through the
+    // context menu request, handled here and not passed on to the window.
+    setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
 int ResultsView::itemIndex() const {
@@ -137,5 +140,64 @@ void ResultsView::keyPressEvent(QKeyEvent* event) {
         Q_EMIT copyRequested();
         return;
     }
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        event->accept();
+        Q_EMIT keyboardMenuRequested(currentRowCorner());
+        return;
+    }
     QTreeView::keyPressEvent(event);
+}
+
+void ResultsView::contextMenuEvent(QContextMenuEvent* event) {
+    // A right press has already opened the menu (mousePressEvent); the keyboard's request opens it here.
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse)
+        Q_EMIT keyboardMenuRequested(currentRowCorner());
+}
+
+QPoint ResultsView::currentRowCorner() const {
+    const QRect row = visualRect(currentIndex());
+    const QPoint local = row.isValid() ? row.bottomLeft() + QPoint(8, 0) : QPoint(0, 0);
+    return viewport()->mapToGlobal(local);
+}
+
+void ResultsView::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    // The list is announced as it takes the focus; its current row is announced after it, so that a
+    // screen reader reads the row the arrows will move from, not only the list's name.
+    QMetaObject::invokeMethod(this, &ResultsView::announceCurrentCell, Qt::QueuedConnection);
+}
+
+void ResultsView::announceCurrentCell() {
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(current.row(), 0) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void ResultsView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus()) {
+        QTreeView::currentChanged(current, previous);
+        return;
+    }
+    // Moved by a listing or by the row search while the focus is in the search box: the rows are
+    // repainted as the tree view would, but nothing is announced, so that a screen reader keeps
+    // reading what is typed.
+    QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
+    viewport()->update();
+}
+
+void ResultsView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (hasFocus()) {
+        QTreeView::selectionChanged(selected, deselected);
+        return;
+    }
+    QAbstractItemView::selectionChanged(selected, deselected); // NOLINT(bugprone-parent-virtual-call)
 }

@@ -22,9 +22,21 @@ Q_SIGNALS:
     void mouseDown(Qt::MouseButton button, QPoint globalPos);
     /// The keyboard's copy shortcut was pressed in the list.
     void copyRequested();
+    /// The keyboard asked for the row menu (Shift+F10 or the Menu key); globalPos is under the current
+    /// row, or the list's top-left corner when there is none.
+    void keyboardMenuRequested(QPoint globalPos);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+private:
+    /// Tells a screen reader that the current row's first cell holds the focus.
+    void announceCurrentCell();
+    QPoint currentRowCorner() const;
 };

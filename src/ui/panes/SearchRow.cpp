@@ -118,6 +118,15 @@ void SearchRow::focusSearchBox() {
     EditSearch->setFocus(Qt::OtherFocusReason);
 }
 
+void SearchRow::focusSearchBoxSelected() {
+    EditSearch->setFocus(Qt::ShortcutFocusReason);
+    EditSearch->selectAll();
+}
+
+bool SearchRow::searchBoxHasFocus() const {
+    return EditSearch->hasFocus();
+}
+
 void SearchRow::EditSearchxChange() {
     Q_EMIT searchTextChanged();
     const QString text = query().text;

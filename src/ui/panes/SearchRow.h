@@ -48,6 +48,10 @@ public:
     void SetEditBoxFocus();
     /// Focus to the search box, caret and selection left as they are.
     void focusSearchBox();
+    /// Focus to the search box with its whole text selected, so that typing replaces it (Ctrl+F).
+    void focusSearchBoxSelected();
+    /// Whether the search box holds the keyboard focus.
+    bool searchBoxHasFocus() const;
 
 Q_SIGNALS:
     /// The button was clicked or text was dropped on the box: run the full search.

@@ -2,6 +2,7 @@
 
 #include "product/InterfaceTable.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ControlFactory.h"
 
 #include <QFontMetrics>
@@ -21,6 +22,7 @@ StatusLine::StatusLine(QWidget* window)
     progressSearch->setRange(0, 100);
     progressSearch->setTextVisible(false);
     progressSearch->hide();
+    accessibility::markAnnouncer(*lblResultsCount);
 }
 
 void StatusLine::retranslate(const InterfaceTexts& texts) {
@@ -37,6 +39,10 @@ void StatusLine::setCountText(const QString& text) {
     lblResultsCount->setText(text);
     const int width = QFontMetrics(lblResultsCount->font()).horizontalAdvance(text) + 2;
     controls::setWidth(lblResultsCount, std::clamp(width, kCountLabelMinWidth, m_maxCountWidth));
+}
+
+void StatusLine::announceCount() {
+    accessibility::announce(*lblResultsCount);
 }
 
 void StatusLine::alignUnder(const QRect& searchRow) {

@@ -22,6 +22,8 @@ public:
     QString countText() const;
     /// Shows text in the count label, which grows with the text up to the search row's width.
     void setCountText(const QString& text);
+    /// Has screen readers speak the count label's text now, wherever the focus is (after a search).
+    void announceCount();
     /// Lines the progress bar up under the search row and bounds the count label by its width.
     void alignUnder(const QRect& searchRow);
     /// Shows the empty progress bar in the colours of a search through notes.

@@ -11,12 +11,27 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace skin {
 namespace {
 
-// Fusion, with scroll bars 19 pixels wide as the window's layout expects, and the group box frame
-// drawn here.
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+// Fusion, with scroll bars 19 pixels wide as the window's layout expects, the group box frame and
+// the focus ring drawn here.
 class SkinStyle : public QProxyStyle {
 public:
     SkinStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -33,6 +48,10 @@ public:
     // does; a box with neither title nor check box has only the small margin above its frame.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (element == PE_FrameFocusRect) {
+            drawFocusRing(*option, painter);
+            return;
+        }
         if (element != PE_FrameGroupBox) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
@@ -57,6 +76,43 @@ public:
         painter->drawLine(border.left() + 1, border.bottom(), border.right() - 1, border.bottom());
         painter->drawLine(border.left(), border.top() + 1, border.left(), border.bottom() - 1);
         painter->drawLine(border.right(), border.top() + 1, border.right(), border.bottom() - 1);
+        painter->restore();
+    }
+
+    // Fusion marks a focused button only after a focus change by the keyboard, inside its bevel and
+    // not through the focus frame: the button gets the same ring as every other control.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            QStyleOption ring(*option);
+            ring.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+            drawFocusRing(ring, painter);
+        }
+    }
+
+private:
+    // Where the focus is, on every control that takes it, however it got there: a solid ring two
+    // pixels wide of the accent colour (4.6:1 against the window, 4.2:1 against a button, 5.6:1
+    // against the list), or of the selected text's colour (5.6:1) where the ring lies on the
+    // selection. Fusion draws a faint ring only after a focus change by the keyboard.
+    static void drawFocusRing(const QStyleOption& option, QPainter* painter) {
+        const QColor accent = option.palette.color(QPalette::Normal, QPalette::Highlight);
+        const QColor onAccent = option.palette.color(QPalette::Normal, QPalette::HighlightedText);
+        QColor colour = option.state & State_Selected ? onAccent : accent;
+        if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(&option);
+            focus && focus->backgroundColor.isValid())
+            colour = contrast(accent, focus->backgroundColor) >= contrast(onAccent, focus->backgroundColor)
+                         ? accent
+                         : onAccent;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(colour, 1));
+        const QRect r = option.rect.adjusted(0, 0, -1, -1);
+        painter->drawRect(r);
+        if (r.width() > 4 && r.height() > 4)
+            painter->drawRect(r.adjusted(1, 1, -1, -1));
         painter->restore();
     }
 };
