@@ -12,14 +12,15 @@
 #include <QMenu>
 #include <QtTest/QTest>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 class ScreenReaderTest : public WindowTest {
 protected:
-    QAccessibleInterface* face(const char* name) const { return QAccessible::queryAccessibleInterface(control(name)); }
+    QAccessibleInterface* face(const char* name) const {
+        return QAccessible::queryAccessibleInterface(control(name));
+    }
 
     void search(const QString& text) {
         clearByKeys();
@@ -120,7 +121,8 @@ TEST_F(ScreenReaderTest, ColumnsAreNamedByLanguageAndCellsSpeakOnce) {
         ASSERT_TRUE(term && translation);
         EXPECT_FALSE(term->text(QAccessible::Name).isEmpty());
         EXPECT_FALSE(translation->text(QAccessible::Name).isEmpty());
-        EXPECT_TRUE(term->text(QAccessible::Description).isEmpty()) << "the translation is read with its own cell";
+        EXPECT_TRUE(term->text(QAccessible::Description).isEmpty())
+            << "the translation is read with its own cell";
         EXPECT_TRUE(translation->text(QAccessible::Description).isEmpty());
     }
 }
@@ -173,7 +175,8 @@ TEST_F(ScreenReaderTest, MenuKeysInTheListOpenTheRowMenuWithBothCopies) {
         press(c.key, c.modifiers);
         auto* menu = control<QMenu>("menuResults");
         ASSERT_TRUE(menu->isVisible());
-        EXPECT_FALSE(control<QAction>("miResultsCopy")->isVisible()) << "the pointed column means nothing here";
+        EXPECT_FALSE(control<QAction>("miResultsCopy")->isVisible())
+            << "the pointed column means nothing here";
         EXPECT_EQ(menu->activeAction(), control<QAction>("miResultsCopyTerm"));
         EXPECT_EQ(control<QAction>("miResultsCopyTerm")->text(), u"Copier le terme"_s);
         EXPECT_EQ(control<QAction>("miResultsCopyTranslation")->text(), u"Copier la traduction"_s);
