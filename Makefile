@@ -9,7 +9,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DGLOSSARY_WERROR=ON
 endif
 
-.PHONY: all deps build run test test-fast test-asan lint bench check-content screenshots package fuzz storm clean
+.PHONY: all deps build run test test-fast test-asan lint check-dev check-lint check-asan check-lint-asan bench check-content screenshots package fuzz storm clean
 
 all: build
 
@@ -25,27 +25,38 @@ run: build
 	  echo "No display: run the program under Xvfb with: xvfb-run -a $(BUILD_DIR)/glossaire"; exit 1; fi
 	@$(BUILD_DIR)/glossaire
 
-# Everything once: the suite, the lint, and the suite again under the sanitizers.
+# Everything once: the suite, the lint, and the suite again under the sanitizers. After the ordinary
+# build, two streams share the cores: the suite on that build (its desktop tests mostly wait on a window
+# manager and a screen reader), and, niced so as not to hold those up, the lint then the sanitizer build
+# and its suite. Each stream's output is printed whole when it ends.
 test: build
-	@ctest --preset dev -j $(JOBS)
-	@$(MAKE) --no-print-directory lint
-	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory -j2 --output-sync=recurse check-dev check-lint-asan
 
-# The suite without the slow tests (the storm of random use): the loop while working.
+# The suite without the slow tests (the storm of random use, the desktop walks): the loop while working.
 test-fast: build
 	@ctest --preset fast -j $(JOBS)
 
 # The suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
-	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
-	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+test-asan: deps check-asan
 
 # clang-format over every C++ file, then clang-tidy (the committed .clang-tidy) over the program's own
 # sources: each fails when its tool is missing, fails or finds anything.
-lint: build
-	@cmake --build --preset dev --target format-check
-	@cmake --build --preset dev --target lint
+lint: build check-lint
+
+# The streams of `make test`, without its set-up. NICE runs the builds and the lint at a lower priority.
+NICE ?=
+check-dev:
+	@ctest --preset dev -j $(JOBS)
+check-lint:
+	@$(NICE) cmake --build --preset dev --target format-check
+	@$(NICE) cmake --build --preset dev --target lint
+check-asan:
+	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
+	@$(NICE) cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+check-lint-asan:
+	@$(MAKE) --no-print-directory check-lint NICE="nice -n 10"
+	@$(MAKE) --no-print-directory check-asan NICE="nice -n 10"
 
 bench: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/glossary-bench
