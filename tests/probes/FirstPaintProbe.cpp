@@ -4,6 +4,8 @@
 // nanoseconds and quits the application. The start-up benchmark and the start-up test load it; the
 // program itself knows nothing of it.
 
+#include "probes/MainWindowProbe.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGenericPlugin>
@@ -44,11 +46,8 @@ class FirstPaintProbePlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "FirstPaintProbe.json")
 
 public:
-    /// Qt owns the returned object and deletes it when the application ends.
     QObject* create(const QString& key, const QString&) override {
-        return key.compare(QLatin1String("glossaryfirstpaint"), Qt::CaseInsensitive) == 0
-                   ? new FirstPaintProbe
-                   : nullptr;
+        return probe::createIfNamed<FirstPaintProbe>(key, QLatin1String("glossaryfirstpaint"));
     }
 };
 

@@ -7,21 +7,16 @@
 // user would. A compositor that finds the window's surface at odds with what it configured ends the
 // connection, and the program with it: the reports then stop short.
 
-#include <QApplication>
+#include "probes/MainWindowProbe.h"
+
 #include <QGenericPlugin>
-#include <QTimer>
-#include <QWidget>
 #include <QWindow>
-#include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
 
-void report(const QString& line) {
-    std::printf("probe: %s\n", qPrintable(line));
-    std::fflush(stdout);
-}
+using probe::report;
 
 QString sizeText(const QSize& size) {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
@@ -29,33 +24,17 @@ QString sizeText(const QSize& size) {
 
 /// The probe's steps, each some time after the one before, so that the compositor's answer to each
 /// request arrives and is drawn before the next.
-class WaylandProbe : public QObject {
+class WaylandProbe : public probe::MainWindowProbe {
 public:
-    WaylandProbe() {
-        m_timer.setInterval(50);
-        connect(&m_timer, &QTimer::timeout, this, &WaylandProbe::poll);
-        m_timer.start();
-    }
+    WaylandProbe() : MainWindowProbe(QStringLiteral("quit")) {}
 
 private:
-    void poll() {
-        if (!m_watchingQuit) {
-            connect(qApp, &QCoreApplication::aboutToQuit, this, [] { report(QStringLiteral("quit")); });
-            m_watchingQuit = true;
-        }
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("fMain") && w->isVisible() && w->windowHandle() &&
-                w->windowHandle()->isExposed())
-                m_window = w;
-        if (m_window == nullptr) {
-            if (++m_polls > 200) {
-                report(QStringLiteral("no main window shown"));
-                m_timer.stop();
-                QCoreApplication::exit(3);
-            }
-            return;
-        }
-        m_timer.stop();
+    bool ready(QWidget* window) const override {
+        return window->windowHandle() != nullptr && window->windowHandle()->isExposed();
+    }
+
+    void shown(QWidget* window) override {
+        m_window = window;
         report(QStringLiteral("platform: ") + QGuiApplication::platformName());
         report(QStringLiteral("shown: ") + describe());
         runSteps();
@@ -102,10 +81,7 @@ private:
     }
 
     static constexpr int kStepMs = 700;
-    QTimer m_timer;
     QWidget* m_window = nullptr;
-    int m_polls = 0;
-    bool m_watchingQuit = false;
 };
 
 } // namespace
@@ -115,10 +91,8 @@ class WaylandProbePlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "WaylandProbe.json")
 
 public:
-    /// Qt owns the returned object and deletes it when the application ends.
     QObject* create(const QString& key, const QString&) override {
-        return key.compare(QLatin1String("glossarywaylandprobe"), Qt::CaseInsensitive) == 0 ? new WaylandProbe
-                                                                                            : nullptr;
+        return probe::createIfNamed<WaylandProbe>(key, QLatin1String("glossarywaylandprobe"));
     }
 };
 
