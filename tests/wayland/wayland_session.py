@@ -27,6 +27,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+from desktop_session import stop_process  # noqa: E402
+
 SKIP = 77
 SCREEN = (1366, 768)
 DESIGNED = "517x411"
@@ -42,16 +45,7 @@ def fail(message, output=""):
 
 def stop(process):
     """Ends a process this script started, and its process group (the compositor's own helpers)."""
-    if process.poll() is None:
-        try:
-            os.killpg(process.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.wait()
+    stop_process(process)
     try:  # helpers the compositor started and left behind
         os.killpg(process.pid, signal.SIGKILL)
     except ProcessLookupError:
