@@ -17,35 +17,21 @@ names a finding that no longer occurs (so it stays short).
 import os
 import re
 import sys
-import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from termlist import TermListError, read_term_list  # noqa: E402
+from termcheck import fold, read_list_and_allow, stem_fr, stem_it  # noqa: E402
+from termlist import TermListError  # noqa: E402
 
 ALLOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "consistency-allow.txt")
-# Words too short to carry a number ending ("pas", "bas", "tva").
-MIN_STEM = 4
 # Italian articles and prepositions, which a longer term may add or change around the translation.
 SMALL_WORDS_IT = {"a", "ad", "al", "all", "alla", "alle", "agli", "ai", "con", "d", "da", "dal", "dalla", "dei",
                   "degli", "del", "dell", "della", "delle", "dello", "di", "e", "il", "in", "l", "la", "le", "lo",
                   "nel", "nell", "nella", "per", "su", "sul", "sull", "sulla", "un", "una"}
 
 
-def fold(text):
-    return unicodedata.normalize("NFC", text.lower().replace("’", "'"))
-
-
 def words(term):
     """The words of a term: blanks and apostrophes separate words, a hyphen joins them ("crédit-bail")."""
     return [w for w in re.split(r"[\s']+", fold(term)) if w]
-
-
-def stem_fr(word):
-    return word[:-1] if len(word) >= MIN_STEM and word[-1] in "sx" else word
-
-
-def stem_it(word):
-    return re.sub(r"(io|[aeio])$", "", word) if len(word) >= MIN_STEM else word
 
 
 def french_contains(longer, single):
@@ -115,14 +101,7 @@ def read_allow(path):
 
 
 def main(argv):
-    if len(argv) != 1:
-        sys.exit(__doc__.strip().splitlines()[-1].strip())
-    path = argv[0]
-    try:
-        pairs = read_term_list(path)
-        allow = read_allow(ALLOW)
-    except TermListError as e:
-        sys.exit(str(e))
+    path, pairs, allow = read_list_and_allow(argv, __doc__, ALLOW, read_allow)
     kept, used = 0, set()
     breaks = find_breaks(pairs)
     for single, longer in breaks:

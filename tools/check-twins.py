@@ -12,28 +12,13 @@ two terms that no longer match (so it stays short).
 import os
 import re
 import sys
-import unicodedata
 from itertools import combinations
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from termlist import TermListError, read_term_list  # noqa: E402
+from termcheck import fold, read_list_and_allow, stem_fr, stem_it  # noqa: E402
+from termlist import TermListError  # noqa: E402
 
 ALLOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "twins-allow.txt")
-# Words too short to carry a number ending ("pas", "bas", "tva").
-MIN_STEM = 4
-
-
-def fold(text):
-    return unicodedata.normalize("NFC", text.lower().replace("’", "'"))
-
-
-def stem_fr(word):
-    return word[:-1] if len(word) >= MIN_STEM and word[-1] in "sx" else word
-
-
-def stem_it(word):
-    # "-io" goes whole, so "dazio" and "dazi" meet.
-    return re.sub(r"(io|[aeio])$", "", word) if len(word) >= MIN_STEM else word
 
 
 def number_key(term, lang):
@@ -83,14 +68,7 @@ def allowed(a, b, allow):
 
 
 def main(argv):
-    if len(argv) != 1:
-        sys.exit(__doc__.strip().splitlines()[-1].strip())
-    path = argv[0]
-    try:
-        pairs = read_term_list(path)
-        allow = read_allow(ALLOW)
-    except TermListError as e:
-        sys.exit(str(e))
+    path, pairs, allow = read_list_and_allow(argv, __doc__, ALLOW, read_allow)
     twins = find_twins(pairs)
     kept, used = 0, set()
     for a, b, sides in twins:
