@@ -1,21 +1,14 @@
 """The consistency check: a one-word term's translation inside the longer terms that hold it."""
 import contextlib
-import importlib.machinery
 import io
 import os
-import sys
 import tempfile
-import types
 import unittest
 
-TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
-sys.path.insert(0, TOOLS)
-import termlist  # noqa: E402
+from toolscripts import load_script
+import termlist  # from tools/, which toolscripts puts on the path
 
-_loader = importlib.machinery.SourceFileLoader("check_consistency", os.path.join(TOOLS, "check-consistency.py"))
-consistency = types.ModuleType(_loader.name)
-consistency.__file__ = _loader.path
-_loader.exec_module(consistency)
+consistency = load_script("check-consistency.py", "check_consistency")
 
 HEADER = "id\tfrench\titalian\tnote\tkey_fr\tkey_it\n"
 

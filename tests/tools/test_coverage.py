@@ -1,20 +1,13 @@
 """The core-term coverage report: which reference terms a list holds, and with which translation."""
 import contextlib
-import importlib.machinery
 import io
 import os
-import sys
 import tempfile
-import types
 import unittest
 
-TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
-sys.path.insert(0, TOOLS)
+from toolscripts import load_script
 
-_loader = importlib.machinery.SourceFileLoader("core_coverage", os.path.join(TOOLS, "core-coverage.py"))
-coverage = types.ModuleType(_loader.name)
-coverage.__file__ = _loader.path
-_loader.exec_module(coverage)
+coverage = load_script("core-coverage.py", "core_coverage")
 
 CORE = ("# reference\n"
         "lettre de voiture\tlettera di vettura\ttransport documents\tCMR art. 4\n"

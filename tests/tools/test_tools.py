@@ -1,22 +1,14 @@
 """The Python content tools: the one term-list reader and the twin check."""
 import contextlib
-import importlib.machinery
 import io
 import os
-import sys
 import tempfile
-import types
 import unittest
 
-TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
-sys.path.insert(0, TOOLS)
-import termlist  # noqa: E402
+from toolscripts import load_script
+import termlist  # from tools/, which toolscripts puts on the path
 
-# check-twins.py is a script (its name has a hyphen): load it as the module the tests patch and call.
-_loader = importlib.machinery.SourceFileLoader("check_twins", os.path.join(TOOLS, "check-twins.py"))
-twins = types.ModuleType(_loader.name)
-twins.__file__ = _loader.path
-_loader.exec_module(twins)
+twins = load_script("check-twins.py", "check_twins")
 
 HEADER = "id\tfrench\titalian\tnote\tkey_fr\tkey_it\n"
 
