@@ -29,18 +29,45 @@ SMALL_WORDS_IT = {"a", "ad", "al", "all", "alla", "alle", "agli", "ai", "con", "
                   "nel", "nell", "nella", "per", "su", "sul", "sull", "sulla", "un", "una"}
 
 
+# French articles and prepositions, the same for the French side.
+SMALL_WORDS_FR = {"à", "au", "aux", "d", "de", "des", "du", "en", "et", "l", "la", "le", "les", "par", "pour", "sans",
+                  "sur", "un", "une"}
+# Each side of the check: the term read, the translation read, how a word loses its number ending, and the
+# small words a translation's head word skips.
+SIDES = {"fr": ("french", "italian", stem_fr, stem_it, SMALL_WORDS_IT),
+         "it": ("italian", "french", stem_it, stem_fr, SMALL_WORDS_FR)}
+
+
 def words(term):
-    """The words of a term: blanks and apostrophes separate words, a hyphen joins them ("crédit-bail")."""
-    return [w for w in re.split(r"[\s']+", fold(term)) if w]
+    """The words of a term: blanks, apostrophes, brackets and the separators of senses separate words, a
+    hyphen joins them ("crédit-bail")."""
+    return [w for w in re.split(r"[\s'(),;]+", fold(term)) if w]
+
+
+def clean(term):
+    """The term itself, without its bracketed qualifiers, synonyms and further senses: the part before the
+    first "(" or "; "."""
+    return re.split(r"\(|; ", term, maxsplit=1)[0].strip()
+
+
+def senses(translation):
+    """The translations a term is given: each sense after "; ", cut before its brackets ("franchigia
+    (assicurazione); franchising (distribuzione)" gives "franchigia" and "franchising")."""
+    return [h for h in (re.split(r"\(", s, maxsplit=1)[0].strip() for s in translation.split("; ")) if h]
+
+
+def contains(longer, single, stem):
+    """Whether the one word stands as a word of the longer term (the term itself, not its brackets)."""
+    return stem(single) in (stem(w) for w in words(clean(longer)))
 
 
 def french_contains(longer, single):
     """Whether the one French word stands as a word of the longer French term."""
-    return stem_fr(single) in (stem_fr(w) for w in words(longer))
+    return contains(longer, single, stem_fr)
 
 
 def related(a, b):
-    """Whether two Italian stems are one word or words derived from one stem ("dogan" and "doganal",
+    """Whether two stems are one word or words derived from one stem ("dogan" and "doganal",
     "assicurazion" and "assicurativ"): one begins the other, or they share all but a derivational ending."""
     if a.startswith(b) or b.startswith(a):
         return True
@@ -48,33 +75,44 @@ def related(a, b):
     return common >= max(5, min(len(a), len(b)) - 4)
 
 
-def head_word(translation):
+def head_word(translation, small=SMALL_WORDS_IT):
     """The word that carries a translation: its first word that is not an article or preposition
     ("canone" of "canone di locazione")."""
     ws = words(translation)
-    return next((w for w in ws if w not in SMALL_WORDS_IT), ws[0])
+    return next((w for w in ws if w not in small), ws[0])
+
+
+def holds(longer, translation, stem=stem_it, small=SMALL_WORDS_IT):
+    """Whether the longer term (brackets included) holds the translation's head word or a word derived
+    from it."""
+    need = stem(head_word(translation, small))
+    return any(related(stem(w), need) for w in words(longer))
 
 
 def italian_holds(longer, translation):
     """Whether the longer Italian term holds the translation's head word or a word derived from it."""
-    need = stem_it(head_word(translation))
-    return any(related(stem_it(w), need) for w in words(longer))
+    return holds(longer, translation)
 
 
-def find_breaks(pairs):
-    """(one-word pair, longer pair) for every longer term whose French holds the one-word French term and
-    whose Italian lacks its translation. A French term listed with two translations is met by either."""
+def find_breaks(pairs, lang="fr"):
+    """(one-word pair, longer pair) for every longer term of the language ("fr" or "it") that holds a
+    one-word term of that language while its translation lacks the one-word term's translation. A term
+    listed with several translations, or several senses, is met by any of them."""
+    side, other, stem, stem_other, small_other = SIDES[lang]
     singles = {}
     for p in pairs:
-        if len(words(p.french)) == 1:
-            singles.setdefault(stem_fr(words(p.french)[0]), []).append(p)
+        ws = words(clean(getattr(p, side)))
+        if len(ws) == 1:
+            singles.setdefault(stem(ws[0]), []).append(p)
     found = []
     for longer in pairs:
-        if len(words(longer.french)) < 2:
+        ws = words(clean(getattr(longer, side)))
+        if len(ws) < 2:
             continue
-        for stem in dict.fromkeys(stem_fr(w) for w in words(longer.french)):
-            group = singles.get(stem, [])
-            if group and not any(italian_holds(longer.italian, s.italian) for s in group):
+        for st in dict.fromkeys(stem(w) for w in ws):
+            group = singles.get(st, [])
+            if group and not any(holds(getattr(longer, other), t, stem_other, small_other)
+                                 for s in group for t in senses(getattr(s, other))):
                 found.append((group[0], longer))
     return found
 
