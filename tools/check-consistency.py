@@ -1,28 +1,37 @@
 #!/usr/bin/env python3
-"""Checks that the list translates a term the same way wherever it reappears: when the French term of a
-one-word pair ("salaire | salario") stands as a word inside a longer French term ("salaire net"), the
-longer term's Italian must hold the one-word pair's Italian ("salario netto", not "stipendio netto").
-Words are compared with case, apostrophes and each word's number ending set aside (French: a final -s or
--x; Italian: a final -io or unaccented vowel, so the gender and number of an agreeing word do not
-matter). Of a translation of several words the head word counts ("canone" of "canone di locazione"), and
-a word derived from it does too ("dogana" in "dazio doganale", "assicurazione" in "premio assicurativo").
+"""Checks that the list translates a term the same way wherever it reappears, in both directions: when
+the French term of a one-word pair ("salaire | salario") stands as a word inside a longer French term
+("salaire net"), the longer term's Italian must hold the one-word pair's Italian ("salario netto", not
+"stipendio netto"); and when the Italian term of a one-word pair ("magazzino | entrepôt") stands inside a
+longer Italian term whose French has several words, the longer term's French must hold the one-word
+pair's French. Words are compared with case, apostrophes and each word's number ending set aside
+(French: a final -s or -x; Italian: a final -io or unaccented vowel, so the gender and number of an
+agreeing word do not matter). Of a translation of several words the head word counts ("canone" of
+"canone di locazione"), and a word derived from it does too ("dogana" in "dazio doganale", "assicurazione"
+in "premio assicurativo"). Brackets hold qualifiers, synonyms and abbreviations: the words of a term are
+those before its first "(", and a term given several senses ("mercato; appalto (appalti pubblici)") is
+met by any of them.
 
 A longer term that rightly says it another way ("compte rendu | resoconto" is not an account) is named
-with the one-word term in the reviewed allow list data/consistency-allow.txt, with the reason. Prints each
-finding as FILE:LINE: message and exits 1 when there is any that the list does not name, or when the list
-names a finding that no longer occurs (so it stays short).
+with the one-word term in the reviewed allow list, data/consistency-allow.txt for the French side and
+data/consistency-allow-it.txt for the Italian side, with the reason. Prints each finding as FILE:LINE:
+message and exits 1 when there is any that the lists do not name, or when a list names a finding that no
+longer occurs (so they stay short).
 
     tools/check-consistency.py data/glossary.tsv
 """
 import os
 import re
 import sys
+import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from termcheck import fold, read_list_and_allow, stem_fr, stem_it  # noqa: E402
 from termlist import TermListError  # noqa: E402
 
 ALLOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "consistency-allow.txt")
+ALLOW_IT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "consistency-allow-it.txt")
+ALLOW_NAMES = {"fr": "consistency-allow.txt", "it": "consistency-allow-it.txt"}
 # Italian articles and prepositions, which a longer term may add or change around the translation.
 SMALL_WORDS_IT = {"a", "ad", "al", "all", "alla", "alle", "agli", "ai", "con", "d", "da", "dal", "dalla", "dei",
                   "degli", "del", "dell", "della", "delle", "dello", "di", "e", "il", "in", "l", "la", "le", "lo",
@@ -82,11 +91,16 @@ def head_word(translation, small=SMALL_WORDS_IT):
     return next((w for w in ws if w not in small), ws[0])
 
 
+def bare(word):
+    """The word without its accents ("chèque" and "chéquier" share "chequ")."""
+    return "".join(c for c in unicodedata.normalize("NFD", word) if not unicodedata.combining(c))
+
+
 def holds(longer, translation, stem=stem_it, small=SMALL_WORDS_IT):
     """Whether the longer term (brackets included) holds the translation's head word or a word derived
-    from it."""
-    need = stem(head_word(translation, small))
-    return any(related(stem(w), need) for w in words(longer))
+    from it, accents set aside."""
+    need = bare(stem(head_word(translation, small)))
+    return any(related(bare(stem(w)), need) for w in words(longer))
 
 
 def italian_holds(longer, translation):
@@ -107,7 +121,9 @@ def find_breaks(pairs, lang="fr"):
     found = []
     for longer in pairs:
         ws = words(clean(getattr(longer, side)))
-        if len(ws) < 2:
+        if len(ws) < 2 or (lang == "it" and len(words(clean(longer.french))) < 2):
+            # A longer Italian term rendered by one French word ("nave da carico | cargo") cannot repeat
+            # a word: the two languages build the term differently, and nothing is to agree.
             continue
         for st in dict.fromkeys(stem(w) for w in ws):
             group = singles.get(st, [])
@@ -138,24 +154,39 @@ def read_allow(path):
     return allow
 
 
-def main(argv):
-    path, pairs, allow = read_list_and_allow(argv, __doc__, ALLOW, read_allow)
+def check_side(path, pairs, lang, allow, allow_path):
+    """Prints the findings of one side that its allow list does not name, and the list's entries that no
+    longer occur; returns (findings, allowed, stale entries)."""
+    side, other = SIDES[lang][:2]
     kept, used = 0, set()
-    breaks = find_breaks(pairs)
+    breaks = find_breaks(pairs, lang)
     for single, longer in breaks:
-        entry = (fold(longer.french), fold(single.french))
+        entry = (fold(clean(getattr(longer, side))), fold(clean(getattr(single, side))))
         if entry in allow:
             kept += 1
             used.add(entry)
             continue
-        print(f'{path}:{longer.line}: "{longer.french} | {longer.italian}" does not use "{single.italian}", the '
-              f'translation of "{single.french}" (line {single.line}): use it, or name the two French terms '
-              f"in data/consistency-allow.txt with the reason")
+        print(f'{path}:{longer.line}: "{longer.french} | {longer.italian}" does not use "{getattr(single, other)}", '
+              f'the translation of "{getattr(single, side)}" (line {single.line}): use it, or name the two '
+              f"{'French' if lang == 'fr' else 'Italian'} terms in data/{ALLOW_NAMES[lang]} with the reason")
     for longer, single in sorted(allow - used):
-        print(f"{ALLOW}: {longer} / {single} no longer occurs: take it off the list")
-    print(f"translations of one-word terms inside longer terms: {len(breaks) - kept} differ; "
-          f"{kept} allowed by the list")
-    return 1 if len(breaks) > kept or allow - used else 0
+        print(f"{allow_path}: {longer} / {single} no longer occurs: take it off the list")
+    return len(breaks), kept, len(allow - used)
+
+
+def main(argv):
+    path, pairs, allow = read_list_and_allow(argv, __doc__, ALLOW, read_allow)
+    try:
+        allow_it = read_allow(ALLOW_IT)
+    except TermListError as e:
+        sys.exit(str(e))
+    failed = False
+    for lang, name, side_allow, allow_path in (("fr", "French", allow, ALLOW), ("it", "Italian", allow_it, ALLOW_IT)):
+        found, kept, stale = check_side(path, pairs, lang, side_allow, allow_path)
+        print(f"{name} one-word terms inside longer terms: {found - kept} translated otherwise; "
+              f"{kept} allowed by the list")
+        failed = failed or found > kept or stale > 0
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -17,9 +17,10 @@ def pairs(*rows):
     return [termlist.Pair(n, n, fr, it) for n, (fr, it) in enumerate(rows, 1)]
 
 
-def found(*rows):
-    """(one-word French term, longer French term) of every finding."""
-    return [(s.french, l.french) for s, l in consistency.find_breaks(pairs(*rows))]
+def found(*rows, lang="fr"):
+    """(one-word term, longer term) of every finding, in the language checked."""
+    side = "french" if lang == "fr" else "italian"
+    return [(getattr(s, side), getattr(l, side)) for s, l in consistency.find_breaks(pairs(*rows), lang)]
 
 
 class FindBreaks(unittest.TestCase):
@@ -45,10 +46,36 @@ class FindBreaks(unittest.TestCase):
                                             ("taux d'intérêt", "tasso di interesse")], []),
             ("a longer term alone is not a one-word term",
              [("coût fixe", "costo fisso"), ("coût fixe unitaire", "onere unitario")], []),
+            ("a second sense after a semicolon",
+             [("marché", "mercato; appalto (appalti pubblici)"), ("marché public", "appalto pubblico")], []),
+            ("a qualifier in brackets is no translation",
+             [("annexe", "nota integrativa (bilancio)"), ("annexe au contrat", "bilancio allegato")],
+             [("annexe", "annexe au contrat")]),
+            ("brackets of the longer French term hold no word of it",
+             [("transport", "trasporto"), ("transitaire (commissionnaire de transport)", "spedizioniere")], []),
+            ("the one-word term's own brackets",
+             [("taxe", "imposta; tassa (servizio pubblico)"), ("taxe foncière (TF)", "imposta fondiaria")], []),
         ]
         for name, rows, expected in cases:
             with self.subTest(name):
                 self.assertEqual(found(*rows), expected)
+
+    def test_italian_side(self):
+        cases = [
+            ("the French keeps the one-word term's translation",
+             [("commande", "ordine"), ("numéro de commande", "numero d'ordine")], []),
+            ("the French says it another way",
+             [("stock", "giacenza"), ("stock moyen", "giacenza media"), ("entrepôt", "magazzino"),
+              ("sortie de stock", "scarico di magazzino")], [("magazzino", "scarico di magazzino")]),
+            ("accents set aside in a derived French word",
+             [("douane", "dogana"), ("régime douanier", "regime doganale")], []),
+            ("a longer Italian term rendered by one French word", [("navire", "nave"), ("cargo", "nave da carico")],
+             []),
+            ("a French article before the head word", [("paga", "paie"), ("livre de la paie", "libro paga")], []),
+        ]
+        for name, rows, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(found(*rows, lang="it"), expected)
 
 
 class TempFiles(unittest.TestCase):
@@ -57,6 +84,7 @@ class TempFiles(unittest.TestCase):
         self.addCleanup(tmp.cleanup)
         self.dir = tmp.name
         self.use_allow("")
+        self.use_allow("", "ALLOW_IT")
 
     def write(self, text, name="list.tsv"):
         path = os.path.join(self.dir, name)
@@ -64,10 +92,11 @@ class TempFiles(unittest.TestCase):
             f.write(text)
         return path
 
-    def use_allow(self, text):
-        """Points the command at a fixture allow list instead of the product's."""
-        self.addCleanup(setattr, consistency, "ALLOW", consistency.ALLOW)
-        consistency.ALLOW = self.write(text, "allow.txt")
+    def use_allow(self, text, which="ALLOW"):
+        """Points the command at a fixture allow list (the French one, or ALLOW_IT) instead of the
+        product's."""
+        self.addCleanup(setattr, consistency, which, getattr(consistency, which))
+        setattr(consistency, which, self.write(text, which.lower() + ".txt"))
 
     def run_main(self, path):
         buf = io.StringIO()
@@ -85,13 +114,13 @@ class Command(TempFiles):
         self.assertEqual(rc, 1)
         self.assertIn(f'{path}:3: "salaire net | stipendio netto" does not use "retribuzione", the translation of '
                       f'"salaire" (line 2)', out)
-        self.assertIn("1 differ; 0 allowed", out)
+        self.assertIn("French one-word terms inside longer terms: 1 translated otherwise; 0 allowed", out)
 
     def test_allow_list_entry_with_reason_passes(self):
         self.use_allow("# reviewed\nSalaire net\tsalaire  # the payslip's phrase\n")
         rc, out = self.run_main(self.write(self.LIST))
         self.assertEqual(rc, 0, out)
-        self.assertIn("0 differ; 1 allowed", out)
+        self.assertIn("French one-word terms inside longer terms: 0 translated otherwise; 1 allowed", out)
 
     def test_stale_allow_entry_fails(self):
         self.use_allow("salaire net\tsalaire  # reviewed\nprix net\tprix  # no longer in the list\n")
@@ -110,6 +139,21 @@ class Command(TempFiles):
                 with self.assertRaises(SystemExit) as e:
                     self.run_main(self.write(self.LIST))
                 self.assertIn(message, str(e.exception))
+
+    def test_italian_findings_and_their_allow_list(self):
+        text = HEADER + "0\tentrepôt\tmagazzino\n1\tsortie de stock (sortie)\tscarico di magazzino\n"
+        path = self.write(text)
+        rc, out = self.run_main(path)
+        self.assertEqual(rc, 1)
+        self.assertIn(f'{path}:3: "sortie de stock (sortie) | scarico di magazzino" does not use "entrepôt", the '
+                      f'translation of "magazzino" (line 2)', out)
+        self.assertIn("consistency-allow-it.txt with the reason", out)
+        self.use_allow("scarico di magazzino\tmagazzino  # a stock issue: sortie de stock\n"
+                       "fondo cassa\tcassa  # gone\n", "ALLOW_IT")
+        rc, out = self.run_main(path)
+        self.assertEqual(rc, 1)
+        self.assertIn("Italian one-word terms inside longer terms: 0 translated otherwise; 1 allowed", out)
+        self.assertIn("fondo cassa / cassa no longer occurs", out)
 
     def test_malformed_list_names_file_and_line(self):
         short = self.write(HEADER + "0\tsalaire\n")

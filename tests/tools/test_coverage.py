@@ -41,6 +41,36 @@ class Coverage(unittest.TestCase):
                          [("lettre de voiture", "same"), ("connaissement", "other"),
                           ("fonds de roulement", "missing")])
 
+    def test_forms_read_brackets_and_senses(self):
+        cases = [
+            ("plain term", "Fattura", {"fattura"}),
+            ("abbreviation", "taxe sur la valeur ajoutée (TVA)", {"taxe sur la valeur ajoutée", "tva"}),
+            ("synonyms", "crédit documentaire (accréditif, lettre de crédit)",
+             {"crédit documentaire", "accréditif", "lettre de crédit"}),
+            ("second sense", "franchigia (assicurazione, dogana); franchising (distribuzione)",
+             {"franchigia", "assicurazione", "dogana", "franchising", "distribuzione"}),
+            ("comma outside brackets stays", "coût, assurance et fret", {"coût, assurance et fret"}),
+        ]
+        for name, term, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(coverage.forms(term), expected)
+
+    def test_italian_side_and_bracketed_terms(self):
+        core_it = os.path.join(os.path.dirname(self.core), "core-it.tsv")
+        with open(core_it, "w", encoding="utf-8") as f:
+            f.write("# ref\nIVA\tTVA\ttax\tD.P.R. 633/1972\nfranchising\tfranchise\ttrade\tL. 129/2004\n"
+                    "cambiale\tlettre de change\tbanking\tR.D. 1669/1933\n")
+        with open(self.list, "a", encoding="utf-8") as f:
+            f.write("3\ttaxe sur la valeur ajoutée (TVA)\timposta sul valore aggiunto (IVA)\n"
+                    "4\tfranchise\tfranchigia (assicurazione); franchising (distribuzione)\n")
+        rc, out = self.run_main("-v", "--core", self.core, "--core-it", core_it, self.list)
+        self.assertEqual(rc, 0)
+        french, italian = out.split("\n\n")
+        self.assertIn("core terms listed: 2 of 3 (67 %)", french)
+        self.assertIn("Italian core terms (core-it.tsv):", italian)
+        self.assertIn("core terms listed: 2 of 3 (67 %); with the reference translation: 2 (67 %)", italian)
+        self.assertIn("  missing: cambiale | lettre de change", italian)
+
     def test_report_by_area_and_missing_terms(self):
         rc, out = self.run_main("-v", "--core", self.core, self.list)
         self.assertEqual(rc, 0)
