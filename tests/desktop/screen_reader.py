@@ -25,7 +25,7 @@ from datetime import datetime
 import desktop_session as ds
 
 # A search with seven matches, and one with none, in this product's glossary.
-SEVEN = "facture"
+SEVEN = "bourse"
 NONE = "zzqx"
 
 FRENCH = {
@@ -430,7 +430,7 @@ def orca(processes, program_path):
         checks.expect(any(re.search(texts["none"], text) for text in none),
                       "%s: after Enter, Orca says /%s/" % (interface, texts["none"]), none)
         down = said_between(mark("Down into the list"), mark("Shift+F10: the row menu"))
-        checks.expect("facture." in down and "fattura." in down,
+        checks.expect("bourse." in down and "borsa." in down,
                       "%s: after Down, Orca reads the first row's term and translation" % interface, down)
         menu = said_between(mark("Shift+F10: the row menu"), mark("Ctrl+F, typing \"%s\"" % NONE))
         checks.expect(any(texts["copy term"] in text for text in menu),
