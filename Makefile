@@ -63,7 +63,7 @@ bench: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/glossary-window-bench
 
 check-content: build
-	@$(BUILD_DIR)/glossary-compiler check data/glossary.tsv
+	@$(BUILD_DIR)/tools/glossary-compiler check data/glossary.tsv
 	@python3 tools/check-spelling.py data/glossary.tsv
 	@python3 tools/check-twins.py data/glossary.tsv
 	@python3 tools/check-consistency.py data/glossary.tsv

@@ -221,7 +221,7 @@ def _compiler_keys(compiler, terms):
 
 
 def main(argv):
-    compiler = os.environ.get("GLOSSARY_COMPILER") or os.path.join(os.path.dirname(HERE), "build",
+    compiler = os.environ.get("GLOSSARY_COMPILER") or os.path.join(os.path.dirname(HERE), "build", "tools",
                                                                     "glossary-compiler")
     if len(argv) == 3 and argv[0] == "--compiler":
         compiler = argv[1]

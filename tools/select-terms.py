@@ -15,7 +15,7 @@ capacities of the key arcs and 1 on the text arcs (a text is used once, save an 
 kept pairs share), preferring short terms.
 Pair identifiers follow the product's established numbering (see PAIR_NUMBERING below). First-letter keys
 and the glossary's order come from the content compiler (--compiler, else $GLOSSARY_COMPILER, else
-build/glossary-compiler), which owns those rules.
+build/tools/glossary-compiler), which owns those rules.
 """
 import os
 import subprocess
@@ -145,7 +145,7 @@ def read_pairs(path):
 
 def main(argv):
     keep, exclude, paths = set(), set(), []
-    compiler = os.environ.get("GLOSSARY_COMPILER") or os.path.join(ROOT, "build", "glossary-compiler")
+    compiler = os.environ.get("GLOSSARY_COMPILER") or os.path.join(ROOT, "build", "tools", "glossary-compiler")
     while argv:
         a = argv.pop(0)
         if a == "--compiler":
