@@ -79,8 +79,7 @@ SearchOutcome SearchGlossary(const GlossaryStore& store, const SearchRequest& re
         outcome.count = static_cast<int>(outcome.rows.size());
         return outcome;
     }
-    NearTermsResult near = FindNearTerms(store, outcome.searchedText, request.options, request.order,
-                                         request.numbOfLanguages, request.maxResults);
+    NearTermsResult near = FindNearTerms(store, outcome.searchedText, request);
     if (near.rows.empty()) {
         outcome.kind = SearchKind::None;
         return outcome;

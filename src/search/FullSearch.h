@@ -46,6 +46,8 @@ struct SearchRequest {
     int numbOfLanguages = 2;
     int minLength = 3;
     int maxResults = 2000;
+    QString stemmerLangA = QStringLiteral("french");  ///< Snowball algorithm of language A's terms
+    QString stemmerLangB = QStringLiteral("italian"); ///< and of language B's
 };
 
 /// The text a full search looks for: the box's text in the glossary's forms, trimmed, and without the

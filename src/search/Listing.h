@@ -60,6 +60,9 @@ QString firstLetterText(const QString& searchBoxText, bool ignoreAccents);
 std::vector<ResultRow> FirstLetterRows(const GlossaryStore& store, DisplayOrder order, const QString& letter,
                                        int numbOfLanguages);
 
+/// The row of entry k of the display order's table: its term, its partner's and its pair identifier.
+ResultRow RowOf(const GlossaryStore& store, DisplayOrder order, size_t k, int numbOfLanguages);
+
 /// Every entry of the display order's table, in table order.
 std::vector<ResultRow> AllRows(const GlossaryStore& store, DisplayOrder order, int numbOfLanguages);
 

@@ -1,16 +1,323 @@
 #include "search/NearTerms.h"
 
 #include "glossary/GlossaryStore.h"
+#include "text/EditDistance.h"
+#include "text/Stemmer.h"
 #include "text/TextOps.h"
 
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+/// Added to the edits of a term near one word of a several-word text, which ranks it after the terms
+/// near the whole text.
+constexpr int kWordOnly = 3;
+
+/// The edits a word of this many letters may hold: none under 5, one from 5, two from 9.
+int editsAllowed(qsizetype length) {
+    return length >= 9 ? 2 : length >= 5 ? 1 : 0;
+}
+
+/// Words held as texts of their own, wiped when the list is cleared or goes.
+class WordList {
+public:
+    WordList() = default;
+    ~WordList() { clear(); }
+    WordList(const WordList&) = delete;
+    WordList& operator=(const WordList&) = delete;
+
+    void clear() {
+        for (QString& w : m_words)
+            WipeText(w);
+        m_words.clear();
+    }
+    void add(QString word) { m_words.push_back(std::move(word)); }
+    const std::vector<QString>& words() const { return m_words; }
+    size_t size() const { return m_words.size(); }
+    bool empty() const { return m_words.empty(); }
+    const QString& operator[](size_t i) const { return m_words[i]; }
+
+private:
+    std::vector<QString> m_words;
+};
+
+/// The words of a text, lower case with accents kept: runs of letters, digits and marks; an
+/// apostrophe ends the word it follows ("d'", "dell'"); every other character separates words, the
+/// hyphen among them.
+void splitWords(const QString& text, WordList& out) {
+    QString forms = InGlossaryForms(text);
+    QString lower = LowerCaseFull(forms);
+    WipeText(forms);
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= lower.size(); ++i) {
+        const QChar c = i < lower.size() ? lower.at(i) : QChar(u' ');
+        if (c.isLetterOrNumber() || c.isMark()) {
+            if (start < 0)
+                start = i;
+            continue;
+        }
+        const bool apostrophe = c == u'\'' && start >= 0;
+        if (start >= 0)
+            out.add(lower.mid(start, i - start + (apostrophe ? 1 : 0)));
+        start = -1;
+    }
+    WipeText(lower);
+}
+
+/// Each word through the accent table (lower case already).
+void foldWords(const WordList& words, WordList& out) {
+    for (const QString& w : words.words())
+        out.add(ReplaceAccents(w));
+}
+
+/// The stems of the words from `from` on; a word that ends with an apostrophe is kept as it is, folded.
+void stemWords(const WordList& words, size_t from, Stemmer& stemmer, WordList& out) {
+    for (size_t i = from; i < words.size(); ++i) {
+        if (words[i].endsWith(u'\''))
+            out.add(ReplaceAccents(words[i]));
+        else
+            out.add(stemmer.stem(words[i]).toString());
+    }
+}
+
+/// The words joined by single spaces.
+QString joined(const WordList& words) {
+    qsizetype length = 0;
+    for (const QString& w : words.words())
+        length += w.size() + 1;
+    QString out;
+    out.reserve(length);
+    for (const QString& w : words.words()) {
+        if (!out.isEmpty())
+            out.append(QLatin1Char(' '));
+        out.append(w);
+    }
+    return out;
+}
+
+/// Articles and prepositions that may lead a French or Italian text, folded; the elided ones end with
+/// their apostrophe.
+bool isLeadingArticle(const QString& word) {
+    static const char16_t* const kArticles[] = {
+        // French
+        u"l'", u"d'", u"le", u"la", u"les", u"un", u"une", u"des", u"du", u"de", u"au", u"aux", u"a", u"en",
+        // Italian
+        u"il", u"lo", u"i", u"gli", u"uno", u"una", u"un'", u"del", u"dello", u"della", u"dei", u"degli",
+        u"delle", u"dell'", u"al", u"allo", u"alla", u"ai", u"agli", u"alle", u"all'", u"di", u"da", u"dal",
+        u"dalla", u"dall'", u"in", u"nel", u"nella", u"nell'", u"sul", u"sulla", u"sull'"};
+    for (const char16_t* article : kArticles)
+        if (QStringView(article) == word)
+            return true;
+    return false;
+}
+
+/// Whether `part` stands in `whole` as consecutive words.
+bool holdsRun(const WordList& whole, const WordList& part) {
+    if (part.empty() || part.size() > whole.size())
+        return false;
+    for (size_t at = 0; at + part.size() <= whole.size(); ++at) {
+        size_t i = 0;
+        while (i < part.size() && whole[at + i] == part[i])
+            ++i;
+        if (i == part.size())
+            return true;
+    }
+    return false;
+}
+
+bool sameWords(const WordList& a, const WordList& b) {
+    return a.words() == b.words();
+}
+
+/// The fewest edits with which the text's words from `from` on stand as consecutive words of the term,
+/// each within the edits its own length allows; INT_MAX when they do not.
+int fuzzyRun(const WordList& term, const WordList& text, size_t from) {
+    const size_t n = text.size() - from;
+    if (n == 0 || n > term.size())
+        return INT_MAX;
+    int best = INT_MAX;
+    for (size_t at = 0; at + n <= term.size(); ++at) {
+        int total = 0;
+        for (size_t i = 0; i < n && total != INT_MAX; ++i) {
+            const QString& w = text[from + i];
+            const int k = editsAllowed(w.size());
+            const int d = BoundedEditDistance(w, term[at + i], k);
+            total = d > k ? INT_MAX : total + d;
+        }
+        best = std::min(best, total);
+    }
+    return best;
+}
+
+/// The searched text's words and forms, made once per search.
+struct TextForms {
+    WordList words;       ///< lower case, accents kept
+    WordList folded;      ///< and folded
+    size_t formsFrom = 0; ///< 1 when a leading article is left out of the forms
+    WordList stemsA;      ///< stems of the words from formsFrom on, in language A
+    WordList stemsB;      ///< in language B
+    QString joined;       ///< the folded words joined by spaces
+    bool hasLongWord = false;
+
+    ~TextForms() { WipeText(joined); }
+};
+
+/// One term's words and forms.
+struct TermForms {
+    WordList words;
+    WordList folded;
+    WordList stems;
+    QString joined;
+
+    void make(const QString& term, Stemmer& stemmer) {
+        splitWords(term, words);
+        foldWords(words, folded);
+        stemWords(words, 0, stemmer, stems);
+        joined = ::joined(folded);
+    }
+    void clear() {
+        words.clear();
+        folded.clear();
+        stems.clear();
+        WipeText(joined);
+    }
+    ~TermForms() { WipeText(joined); }
+};
+
+struct Candidate {
+    size_t entry;
+    int score; ///< lower is better; a held term's length negated
+};
+
+/// How the steps find one entry: each a score, INT_MAX when the step does not find it.
+struct EntryScores {
+    int forms = INT_MAX;
+    int held = INT_MAX;
+    int typos = INT_MAX;
+};
+
+void scoreTerm(const TermForms& term, const TextForms& text, const WordList& textStems, bool primary,
+               int minLength, bool needHeld, bool needTypos, EntryScores& scores) {
+    if (!textStems.empty() && holdsRun(term.stems, textStems)) {
+        const int score = sameWords(term.stems, textStems) ? (primary ? 0 : 1) : 2;
+        scores.forms = std::min(scores.forms, score);
+    }
+    if (needHeld && term.joined.size() >= minLength && holdsRun(text.folded, term.folded))
+        scores.held = std::min(scores.held, -static_cast<int>(term.joined.size()));
+    if (needTypos && text.hasLongWord && !term.folded.empty()) {
+        int best = fuzzyRun(term.folded, text.folded, text.formsFrom);
+        if (text.joined.size() >= 5) {
+            const int k = editsAllowed(text.joined.size());
+            const int d = BoundedEditDistance(text.joined, term.joined, k);
+            if (d <= k)
+                best = std::min(best, d);
+        }
+        if (text.folded.size() > 1) {
+            for (const QString& w : text.folded.words()) {
+                const int k = editsAllowed(w.size());
+                if (k == 0)
+                    continue;
+                // A term near one word of the text comes after those near the whole text.
+                const int d = BoundedEditDistance(w, term.joined, k);
+                if (d <= k)
+                    best = std::min(best, d + kWordOnly);
+            }
+        }
+        scores.typos = std::min(scores.typos, best);
+    }
+}
+
+} // namespace
+
 NearTermsResult FindNearTerms(const GlossaryStore& store, const QString& searchedText,
-                              const SearchOptions& options, DisplayOrder order, int numbOfLanguages,
-                              int maxResults) {
-    (void)store;
-    (void)searchedText;
-    (void)options;
-    (void)order;
-    (void)numbOfLanguages;
-    (void)maxResults;
-    return {};
+                              const SearchRequest& request) {
+    NearTermsResult result;
+    const QByteArray algorithmA = request.stemmerLangA.toLatin1();
+    const QByteArray algorithmB = request.stemmerLangB.toLatin1();
+    Stemmer stemmerA(algorithmA.constData());
+    Stemmer stemmerB(algorithmB.constData());
+
+    TextForms text;
+    splitWords(searchedText, text.words);
+    if (text.words.empty())
+        return result;
+    foldWords(text.words, text.folded);
+    text.formsFrom = text.words.size() > 1 && isLeadingArticle(text.folded[0]) ? 1 : 0;
+    stemWords(text.words, text.formsFrom, stemmerA, text.stemsA);
+    stemWords(text.words, text.formsFrom, stemmerB, text.stemsB);
+    text.joined = joined(text.folded);
+    for (const QString& w : text.folded.words())
+        text.hasLongWord = text.hasLongWord || editsAllowed(w.size()) > 0;
+
+    const bool ab = request.order == DisplayOrder::AB;
+    const bool twoLanguages = request.numbOfLanguages == 2;
+    const TDictionaryTable& primary = ab ? store.DictA : store.DictB;
+    const TDictionaryTable& partner = ab ? store.DictB : store.DictA;
+    const bool searchA = request.options.inLangA || !twoLanguages;
+    const bool searchB = request.options.inLangB && twoLanguages;
+
+    std::vector<Candidate> forms;
+    std::vector<Candidate> held;
+    std::vector<Candidate> typos;
+    TermForms term;
+    for (qint32 k = 0; k < store.iNumbOfEntries; ++k) {
+        // A later step counts only when the earlier ones find nothing at all.
+        const bool needHeld = forms.empty();
+        const bool needTypos = forms.empty() && held.empty();
+        const TDictionaryEntry& e = primary[size_t(k)];
+        QString own = store.DecryptThis(e.LanguageA());
+        QString paired =
+            twoLanguages ? store.DecryptThis(partner[size_t(e.LanguageB())].LanguageA()) : QString();
+        const QString& termA = ab ? own : paired;
+        const QString& termB = ab ? paired : own;
+        EntryScores scores;
+        if (searchA) {
+            term.make(termA, stemmerA);
+            scoreTerm(term, text, text.stemsA, ab, request.minLength, needHeld, needTypos, scores);
+            term.clear();
+        }
+        if (searchB) {
+            term.make(termB, stemmerB);
+            scoreTerm(term, text, text.stemsB, !ab, request.minLength, needHeld, needTypos, scores);
+            term.clear();
+        }
+        WipeText(own);
+        WipeText(paired);
+        if (scores.forms != INT_MAX)
+            forms.push_back({size_t(k), scores.forms});
+        else if (needHeld && scores.held != INT_MAX)
+            held.push_back({size_t(k), scores.held});
+        else if (needTypos && scores.typos != INT_MAX)
+            typos.push_back({size_t(k), scores.typos});
+    }
+
+    std::vector<Candidate>* found = nullptr;
+    if (!forms.empty()) {
+        found = &forms;
+        result.step = NearStep::Forms;
+    } else if (!held.empty()) {
+        found = &held;
+        result.step = NearStep::HeldTerms;
+        std::stable_sort(held.begin(), held.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+    } else if (!typos.empty()) {
+        found = &typos;
+        result.step = NearStep::Typos;
+    } else {
+        return result;
+    }
+    if (found->size() > size_t(std::max(request.maxResults, 0))) {
+        found->resize(size_t(std::max(request.maxResults, 0)));
+        result.limitReached = true;
+    }
+    int bestScore = INT_MAX;
+    for (const Candidate& c : *found) {
+        if (c.score < bestScore) {
+            bestScore = c.score;
+            result.bestRow = static_cast<int>(result.rows.size());
+        }
+        result.rows.push_back(RowOf(store, request.order, c.entry, request.numbOfLanguages));
+    }
+    return result;
 }

@@ -4,10 +4,7 @@
 #include <cstring>
 #include <functional>
 
-namespace {
-
-// Replacement for one code unit, or nullptr when the accent table has no row for it.
-const char16_t* accentReplacement(char16_t c) {
+const char16_t* AccentReplacement(char16_t c) {
     switch (c) {
     case u'\u00C5': // Å
     case u'\u00C0': // À
@@ -56,6 +53,8 @@ const char16_t* accentReplacement(char16_t c) {
         return nullptr;
     }
 }
+
+namespace {
 
 // The lower case of one code unit. QChar::toLower is the simple (one-to-one) Unicode mapping, so the
 // length is kept; surrogate halves map to themselves. It leaves U+0130, whose only lower case is two
@@ -116,7 +115,7 @@ void replaceSeparators(QString& s, bool wholeWords) {
 QString ReplaceAccents(const QString& strText) {
     // Untouched texts are returned as shared copies: most candidate texts have no accent at all.
     qsizetype first = 0;
-    while (first < strText.size() && !accentReplacement(strText.at(first).unicode()))
+    while (first < strText.size() && !AccentReplacement(strText.at(first).unicode()))
         ++first;
     if (first == strText.size())
         return strText;
@@ -128,7 +127,7 @@ QString ReplaceAccents(const QString& strText) {
     out.append(QStringView(strText).left(first));
     for (qsizetype i = first; i < strText.size(); ++i) {
         const char16_t c = strText.at(i).unicode();
-        if (const char16_t* r = accentReplacement(c))
+        if (const char16_t* r = AccentReplacement(c))
             out.append(QString::fromUtf16(r));
         else
             out.append(QChar(c));
@@ -300,7 +299,7 @@ private:
         if (m_lower)
             c = lowerUnit(c);
         if (m_fold && c >= 0xC0) {
-            if (const char16_t* r = accentReplacement(c)) {
+            if (const char16_t* r = AccentReplacement(c)) {
                 while (*r)
                     m_out[m_length++] = *r++;
                 return;

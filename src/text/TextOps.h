@@ -14,6 +14,9 @@
 /// Applies the 29-row accent table; every other character is kept. "æ" and "œ" become two letters.
 QString ReplaceAccents(const QString& strText);
 
+/// The accent table's replacement of one code unit (one or two units), or nullptr when it has no row.
+const char16_t* AccentReplacement(char16_t c);
+
 /// 1-based position of the first occurrence of strFind in strText; 0 when absent or strFind is empty.
 int TextPos(const QString& strText, const QString& strFind);
 

@@ -157,7 +157,9 @@ void TfMain::FullSearch() {
                                 .order = query.order,
                                 .numbOfLanguages = m_config.iNumbOfLanguages,
                                 .minLength = m_config.iMinSearchLength,
-                                .maxResults = m_config.iMaxResults};
+                                .maxResults = m_config.iMaxResults,
+                                .stemmerLangA = m_config.strStemmerLangA,
+                                .stemmerLangB = m_config.strStemmerLangB};
     if (SearchTooShort(request)) {
         platform::showMessage(this, strMsgMinLength);
         return;

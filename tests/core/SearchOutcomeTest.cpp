@@ -11,6 +11,14 @@
 
 using namespace Qt::StringLiterals;
 
+// Readable values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '[' << l.join(u" | "_s).toStdString() << ']';
+}
+
 namespace {
 
 const std::vector<FixturePair>& searchGlossary() {
@@ -168,6 +176,121 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"amortissement"_s, u"amortissement dégressif"_s},
                  u"amortissement"_s}),
     [](const auto& info) { return caseName(info); });
+
+struct NearRow {
+    const char* name;
+    QString text;
+    NearStep step;
+    QStringList rows;
+    QString selected;
+};
+
+void PrintTo(const NearRow& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NearTable : public SearchOutcomeTest, public testing::WithParamInterface<NearRow> {};
+
+TEST_P(NearTable, ListsTheNearTermsOfTheFirstStepThatFindsAny) {
+    const NearRow& c = GetParam();
+    const SearchOutcome o = search(c.text);
+    EXPECT_EQ(o.kind, c.rows.isEmpty() ? SearchKind::None : SearchKind::NearTerms);
+    EXPECT_EQ(o.nearStep, c.step);
+    EXPECT_EQ(captions(o), c.rows);
+    EXPECT_EQ(selected(o), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NearTable,
+    testing::Values(
+        NearRow{
+            "plural", u"créances"_s, NearStep::Forms, {u"créance"_s, u"créance douteuse"_s}, u"créance"_s},
+        NearRow{"plural without accents",
+                u"CREANCES"_s,
+                NearStep::Forms,
+                {u"créance"_s, u"créance douteuse"_s},
+                u"créance"_s},
+        NearRow{"feminine", u"commerçante"_s, NearStep::Forms, {u"commerçant"_s}, u"commerçant"_s},
+        NearRow{"feminine plural inside a term",
+                u"commandes fermes"_s,
+                NearStep::Forms,
+                {u"commande ferme"_s},
+                u"commande ferme"_s},
+        NearRow{"article and plural",
+                u"les factures"_s,
+                NearStep::Forms,
+                {u"facture"_s, u"facture pro forma"_s},
+                u"facture"_s},
+        NearRow{"elided article",
+                u"l'acompte versé"_s,
+                NearStep::Forms,
+                {u"acompte versé"_s},
+                u"acompte versé"_s},
+        NearRow{"Italian elided preposition selects the equal translation",
+                u"dell’ordine"_s,
+                NearStep::Forms,
+                {u"bon de commande"_s, u"commande"_s, u"commande ferme"_s},
+                u"commande"_s},
+        NearRow{"only one article is left out",
+                u"la la facture"_s,
+                NearStep::HeldTerms,
+                {u"facture"_s},
+                u"facture"_s},
+        NearRow{"pasted phrase lists the terms it holds, longest first",
+                u"la facture pro forma ci-jointe"_s,
+                NearStep::HeldTerms,
+                {u"facture pro forma"_s, u"facture"_s},
+                u"facture pro forma"_s},
+        NearRow{"one letter left out",
+                u"amortisement"_s,
+                NearStep::Typos,
+                {u"amortissement"_s, u"amortissement dégressif"_s},
+                u"amortissement"_s},
+        NearRow{"two letters swapped", u"remarqeu"_s, NearStep::Typos, {u"remarque"_s}, u"remarque"_s},
+        NearRow{"a missing space",
+                u"arrièreboutique"_s,
+                NearStep::Typos,
+                {u"arrière-boutique"_s},
+                u"arrière-boutique"_s},
+        NearRow{"a phrase holding a term lists it before any typo",
+                u"commande ferne"_s,
+                NearStep::HeldTerms,
+                {u"commande"_s},
+                u"commande"_s},
+        NearRow{"a typo in one word of a phrase selects the term of the whole phrase",
+                u"comande ferme"_s,
+                NearStep::Typos,
+                {u"commande"_s, u"commande ferme"_s},
+                u"commande ferme"_s},
+        NearRow{"two edits from nine letters",
+                u"amortisemant"_s,
+                NearStep::Typos,
+                {u"amortissement"_s, u"amortissement dégressif"_s},
+                u"amortissement"_s},
+        NearRow{"words under five letters allow no edit", u"notx"_s, NearStep::None, {}, QString()},
+        NearRow{"nothing near", u"xyzzy"_s, NearStep::None, {}, QString()}),
+    [](const auto& info) { return caseName(info); });
+
+TEST_F(SearchOutcomeTest, NearTermsSearchOnlyTheLanguagesAsked) {
+    SearchRequest request;
+    request.boxText = u"fattrua"_s;
+    request.options.inLangA = false;
+    EXPECT_EQ(captions(SearchGlossary(m_store, request)),
+              QStringList({u"facture"_s, u"facture pro forma"_s}));
+    request.options.inLangA = true;
+    request.options.inLangB = false;
+    EXPECT_EQ(SearchGlossary(m_store, request).kind, SearchKind::None);
+}
+
+TEST_F(SearchOutcomeTest, NearTermsKeepTheRowLimit) {
+    SearchRequest request;
+    request.boxText = u"factures"_s;
+    request.maxResults = 1;
+    const SearchOutcome o = SearchGlossary(m_store, request);
+    EXPECT_EQ(o.kind, SearchKind::NearTerms);
+    EXPECT_EQ(captions(o), QStringList{u"facture"_s});
+    EXPECT_TRUE(o.limitReached);
+}
 
 TEST_F(SearchOutcomeTest, BestRowLooksAtTheCaptionFirstThenTheOtherTerm) {
     const std::vector<ResultRow> rows = {{u"nota bene"_s, u"nota bene"_s, 0},

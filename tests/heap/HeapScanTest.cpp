@@ -4,6 +4,7 @@
 #include "glossary/ContentModule.h"
 #include "glossary/GlossaryStore.h"
 #include "product/ProductConfig.h"
+#include "search/FullSearch.h"
 #include "search/Listing.h"
 #include "support/HeapScanner.h"
 #include "text/TextOps.h"
@@ -64,6 +65,20 @@ TEST_F(HeapScan, LeavesNoTermAfterSearchesAndClearedLists) {
             std::vector<ResultRow> rows = FirstLetterRows(m_store, order, letter, 2);
             WipeRows(rows);
         }
+    }
+    // Texts without match: near terms by their forms, by the terms they hold, by typing errors, and
+    // none. Each step deciphers every entry and stems or measures its words.
+    for (const QString& text :
+         {QStringLiteral("commerçante"), QStringLiteral("la facture pro forma ci-jointe"),
+          QStringLiteral("amortisement"), QStringLiteral("xyzzyq")}) {
+        SearchRequest request;
+        request.boxText = text;
+        request.options.ignoreAccents = true;
+        SearchOutcome outcome = SearchGlossary(m_store, request);
+        EXPECT_EQ(outcome.kind, text == QStringLiteral("xyzzyq") ? SearchKind::None : SearchKind::NearTerms)
+            << text.toStdString();
+        WipeRows(outcome.rows);
+        WipeText(outcome.searchedText);
     }
     // The search text stands in the search box, on screen: it may spell a term.
     std::set<size_t> found;
