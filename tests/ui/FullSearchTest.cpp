@@ -3,6 +3,8 @@
 #include "ui/panes/ResultsView.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,6 +168,30 @@ TEST_F(FullSearchTest, TheBestRowIsSelectedWhateverTheTypingPace) {
         EXPECT_EQ(selectedCaption(), "remarque");
         EXPECT_EQ(control<ResultsView>("lvResults")->currentIndex().row(), 3);
     }
+}
+
+TEST_F(FullSearchTest, ATextWithoutMatchListsItsNearTermsAsRowsLikeAnyOther) {
+    open();
+    type("bilans");
+    clickSearch();
+    EXPECT_EQ(captions(), QStringList({"bilan"}));
+    EXPECT_EQ(subItems(), QStringList({"bilancio"}));
+    EXPECT_EQ(selectedCaption(), "bilan");
+    EXPECT_EQ(countLabel(), "Aucune correspondance pour \"bilans\" ; 1 terme proche");
+    EXPECT_FALSE(allDataShown());
+    clickButton(control<QRadioButton>("rbIntLang2"));
+    EXPECT_EQ(countLabel(), "Nessuna concordanza per \"bilans\"; 1 termine simile");
+    // The display order searches again, as after matches.
+    clickButton(control<QRadioButton>("rbDisplayOrder2"));
+    EXPECT_EQ(captions(), QStringList({"bilancio"}));
+    EXPECT_EQ(countLabel(), "Nessuna concordanza per \"bilans\"; 1 termine simile");
+    // The row is copied as a matching row is.
+    control<ResultsView>("lvResults")->setFocus();
+    QTest::keyClick(control<ResultsView>("lvResults"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "bilancio");
+    // Typing again forgets the search, as after matches.
+    type("x");
+    EXPECT_EQ(countLabel(), "");
 }
 
 TEST_F(FullSearchTest, EnterSearchesFromTheSearchBox) {
