@@ -141,10 +141,6 @@ int TextPos(const QString& strText, const QString& strFind) {
     return static_cast<int>(strText.indexOf(strFind, 0, Qt::CaseSensitive)) + 1;
 }
 
-bool TextContains(const QString& strText, const QString& strFind) {
-    return TextPos(strText, strFind) > 0;
-}
-
 QString LeftChars(const QString& strText, std::uint16_t iCount) {
     return strText.left(iCount);
 }
@@ -195,13 +191,6 @@ QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCa
         s = std::move(forms);
     }
     // The candidates' separators, so that a text with a hyphen finds itself, with whole words too.
-    replaceSeparators(s, blnWholeWords);
-    return foldCase(std::move(s), blnCaseSensitive, blnIgnoreAccents);
-}
-
-QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
-                             bool blnIgnoreAccents) {
-    QString s = strText;
     replaceSeparators(s, blnWholeWords);
     return foldCase(std::move(s), blnCaseSensitive, blnIgnoreAccents);
 }

@@ -20,9 +20,6 @@ const char16_t* AccentReplacement(char16_t c);
 /// 1-based position of the first occurrence of strFind in strText; 0 when absent or strFind is empty.
 int TextPos(const QString& strText, const QString& strFind);
 
-/// True exactly when TextPos(strText, strFind) > 0; an empty strFind is never contained.
-bool TextContains(const QString& strText, const QString& strFind);
-
 /// The first iCount characters (the whole text when shorter).
 QString LeftChars(const QString& strText, std::uint16_t iCount);
 
@@ -44,14 +41,10 @@ QString RemoveBracketed(const QString& strText);
 QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                           bool blnIgnoreAccents);
 
-/// One entry's candidate text prepared for comparison under the same options: "-" reads as a space, and
-/// with whole words "_" too, and ", " as one space; then lower case and accents as the options say.
-QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
-                             bool blnIgnoreAccents);
-
-/// Candidate texts made and prepared for many entries in turn, as PrepareCandidateText gives them for
-/// " part1  part2 ... " (each part between two spaces), written into one buffer that is kept from one
-/// entry to the next and wiped when the preparer goes: no text is allocated per entry.
+/// The candidate texts of the full search, made and prepared for many entries in turn: " part1  part2 ... "
+/// (each part between two spaces), in which "-" reads as a space, and with whole words "_" too and
+/// ", " as one space; then lower case and accents as the options say. Written into one buffer that is
+/// kept from one entry to the next and wiped when the preparer goes: no text is allocated per entry.
 class CandidatePreparer {
 public:
     CandidatePreparer(bool blnWholeWords, bool blnCaseSensitive, bool blnIgnoreAccents);
@@ -70,7 +63,8 @@ private:
     bool m_ignoreAccents;
 };
 
-/// One prepared search text looked for in many texts: true exactly when TextContains would find it.
+/// One prepared search text looked for in many texts: true when it stands in the text, never for an
+/// empty search text.
 /// Its skip table is built once, so each look costs about one step per search-text length of text.
 class TextFinder {
 public:

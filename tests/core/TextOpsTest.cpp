@@ -1,6 +1,7 @@
 #include "text/TextOps.h"
 
 #include "support/Fixtures.h"
+#include "support/TextRules.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +53,11 @@ TEST(TextPos, FindsFirstOccurrenceOneBased) {
     EXPECT_EQ(TextPos(u"ABC"_s, u"b"_s), 0) << "the search is case-sensitive";
 }
 
-TEST(TextContains, EmptyFindIsNeverContained) {
-    EXPECT_FALSE(TextContains(u"abc"_s, QString()));
-    EXPECT_FALSE(TextContains(QString(), QString()));
-    EXPECT_FALSE(TextContains(QString(), u"a"_s));
-    EXPECT_TRUE(TextContains(u" col de x "_s, u" col "_s));
+TEST(TextFinder, EmptyFindIsNeverContained) {
+    EXPECT_FALSE(TextFinder(QString()).foundIn(u"abc"_s));
+    EXPECT_FALSE(TextFinder(QString()).foundIn(QString()));
+    EXPECT_FALSE(TextFinder(u"a"_s).foundIn(QString()));
+    EXPECT_TRUE(TextFinder(u" col "_s).foundIn(u" col de x "_s));
 }
 
 TEST(LeftChars, CutsOrKeeps) {
@@ -123,10 +124,10 @@ class MatchRuleTest : public testing::TestWithParam<MatchCase> {};
 TEST_P(MatchRuleTest, Matches) {
     const MatchCase& c = GetParam();
     const QString search = PrepareSearchText(c.search, c.wholeWords, c.caseSensitive, c.ignoreAccents);
-    const QString candidate = PrepareCandidateText(QLatin1Char(' ') + c.candidate + QLatin1Char(' '),
-                                                   c.wholeWords, c.caseSensitive, c.ignoreAccents);
-    EXPECT_EQ(TextContains(candidate, search), c.matches)
-        << "search [" << search.toStdString() << "] candidate [" << candidate.toStdString() << "]";
+    CandidatePreparer preparer(c.wholeWords, c.caseSensitive, c.ignoreAccents);
+    const QStringView candidate = preparer.prepare({&c.candidate});
+    EXPECT_EQ(TextFinder(search).foundIn(candidate), c.matches)
+        << "search [" << search.toStdString() << "] candidate [" << candidate.toString().toStdString() << "]";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,7 +204,7 @@ TEST(CandidatePreparer, GivesThePreparedComposedCandidate) {
                     if (p)
                         composed += QLatin1Char(' ') + *p + QLatin1Char(' ');
                 for (int o = 0; o < 8; ++o) {
-                    const QString expected = PrepareCandidateText(composed, o & 1, o & 2, o & 4);
+                    const QString expected = rules::PrepareCandidateText(composed, o & 1, o & 2, o & 4);
                     ASSERT_EQ(preparers[o]->prepare({pa, pb, pn}).toString(), expected)
                         << "[" << composed.toStdString() << "] options " << o;
                 }
@@ -212,7 +213,7 @@ TEST(CandidatePreparer, GivesThePreparedComposedCandidate) {
     }
 }
 
-// The full search's finder answers as TextContains for every pair of texts, empty ones included.
+// The full search's finder answers as containment does for every pair of texts, empty ones included.
 TEST(TextFinder, AgreesWithTextContains) {
     const std::vector<QString> texts = {
         u""_s,           u"a"_s,     u" commerce "_s, u"e-commerce"_s,  u"commerc"_s,     u"commercemerce"_s,
@@ -220,7 +221,7 @@ TEST(TextFinder, AgreesWithTextContains) {
     for (const QString& find : texts) {
         const TextFinder finder(find);
         for (const QString& text : texts)
-            EXPECT_EQ(finder.foundIn(text), TextContains(text, find))
+            EXPECT_EQ(finder.foundIn(text), rules::TextContains(text, find))
                 << "[" << find.toStdString() << "] in [" << text.toStdString() << "]";
     }
 }
@@ -229,14 +230,15 @@ TEST(CandidatePreparer, GrowsForLongParts) {
     CandidatePreparer preparer(true, false, true);
     const QString longText = QString(u"Œ-"_s).repeated(400);
     EXPECT_EQ(preparer.prepare({&longText}).toString(),
-              PrepareCandidateText(u" "_s + longText + u" "_s, true, false, true));
+              rules::PrepareCandidateText(u" "_s + longText + u" "_s, true, false, true));
     const QString shortText = u"x"_s;
     EXPECT_EQ(preparer.prepare({&shortText}).toString(), u" x "_s);
 }
 
-TEST(PrepareCandidateText, ReplacesHyphensAlwaysAndOtherSeparatorsForWholeWords) {
-    EXPECT_EQ(PrepareCandidateText(u"a-b_c, d,e"_s, true, true, false), u"a b c d,e"_s);
-    EXPECT_EQ(PrepareCandidateText(u"a-b_c, d,e"_s, false, true, false), u"a b_c, d,e"_s);
+TEST(CandidatePreparer, ReplacesHyphensAlwaysAndOtherSeparatorsForWholeWords) {
+    const QString text = u"a-b_c, d,e"_s;
+    EXPECT_EQ(CandidatePreparer(true, true, false).prepare({&text}).toString(), u" a b c d,e "_s);
+    EXPECT_EQ(CandidatePreparer(false, true, false).prepare({&text}).toString(), u" a b_c, d,e "_s);
 }
 
 TEST(PrepareSearchText, TakesTheCandidatesSeparatorRule) {

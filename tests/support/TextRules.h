@@ -3,7 +3,8 @@
 #include <QString>
 
 // The matching rules written out from their statement, for tests and fuzz targets to compare the code
-// under test with: nothing here calls it.
+// under test with: nothing here calls it. TextContains and PrepareCandidateText state the full search's
+// containment and candidate preparation, which the program runs as TextFinder and CandidatePreparer.
 namespace rules {
 
 /// The accent table: the replacement of one code unit, or the unit itself when the table has no row.
@@ -47,6 +48,27 @@ inline QString trim(const QString& text) {
     while (end > start && text.at(end - 1).unicode() <= 0x20)
         --end;
     return text.mid(start, end - start);
+}
+
+/// Whether strFind stands in strText; an empty strFind never does, not even in an empty text.
+inline bool TextContains(const QString& strText, const QString& strFind) {
+    return !strFind.isEmpty() && strText.contains(strFind);
+}
+
+/// One entry's candidate text prepared for comparison: "-" read as a space, and with whole words "_"
+/// too, then every ", " as one space; then lowered unless case counts, then folded when accents are
+/// ignored.
+inline QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
+                                    bool blnIgnoreAccents) {
+    QString s = strText;
+    s.replace(QLatin1Char('-'), QLatin1Char(' '));
+    if (blnWholeWords) {
+        s.replace(QLatin1Char('_'), QLatin1Char(' '));
+        s.replace(QStringLiteral(", "), QStringLiteral(" "));
+    }
+    if (!blnCaseSensitive)
+        s = lower(s);
+    return blnIgnoreAccents ? fold(s) : s;
 }
 
 /// The text a full search looks for: trimmed, then without the characters other than letters and

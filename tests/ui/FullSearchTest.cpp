@@ -58,15 +58,13 @@ TEST_P(FullSearchOptionsTest, ListsTheMatchesWithTheirCount) {
     EXPECT_EQ(countLabel(), QString::number(n) + (n == 1 ? QStringLiteral(" correspondance")
                                                          : QStringLiteral(" correspondances")));
     EXPECT_EQ(selectedRow(), n > 0 ? 0 : -1);
-    // Each listed row's pair identifier is recorded at the row's index, the rest stays 0.
-    const std::vector<qint32> ids = resultIds();
-    ASSERT_EQ(ids.size(), smallGlossary().size());
+    // Each listed row records the pair it shows.
+    const std::vector<qint32> ids = rowPairIds();
+    ASSERT_EQ(ids.size(), size_t(n));
     for (qsizetype r = 0; r < n; ++r) {
         const FixturePair& pair = smallGlossary()[size_t(ids[size_t(r)])];
         EXPECT_EQ(c.orderBA ? pair.termB : pair.termA, c.captions[r]);
     }
-    for (size_t r = size_t(n); r < ids.size(); ++r)
-        EXPECT_EQ(ids[r], 0);
     // The focus is back in the search box, the caret after the text, nothing selected.
     EXPECT_TRUE(control<QLineEdit>("EditSearch")->hasFocus());
     EXPECT_FALSE(control<QLineEdit>("EditSearch")->hasSelectedText());
