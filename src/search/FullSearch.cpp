@@ -7,6 +7,11 @@
 
 namespace {
 
+// Letters, digits and the marks that accent them (a decomposed "é" ends with its mark).
+bool isWordUnit(QChar c) {
+    return c.isLetterOrNumber() || c.isMark();
+}
+
 QChar closerOf(QChar opener) {
     return opener == u'(' ? QChar(u')') : opener == u'[' ? QChar(u']') : QChar();
 }
@@ -32,13 +37,13 @@ QString SearchedTextOf(const QString& boxText) {
     QString text = SearchTextOf(boxText);
     qsizetype start = 0;
     qsizetype end = text.size();
-    while (start < end && !text.at(start).isLetterOrNumber()) {
+    while (start < end && !isWordUnit(text.at(start))) {
         const QChar closer = closerOf(text.at(start));
         if (!closer.isNull() && text.indexOf(closer, start + 1) >= 0 && text.indexOf(closer, start + 1) < end)
             break;
         ++start;
     }
-    while (end > start && !text.at(end - 1).isLetterOrNumber()) {
+    while (end > start && !isWordUnit(text.at(end - 1))) {
         const QChar opener = openerOf(text.at(end - 1));
         if (!opener.isNull()) {
             const qsizetype at = text.lastIndexOf(opener, end - 2);

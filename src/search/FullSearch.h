@@ -50,9 +50,9 @@ struct SearchRequest {
     QString stemmerLangB = QStringLiteral("italian"); ///< and of language B's
 };
 
-/// The text a full search looks for: the box's text in the glossary's forms, trimmed, and without the
-/// punctuation and symbols at its ends (a closing bracket whose opening bracket is in the text stays,
-/// and the reverse).
+/// The text a full search looks for: the box's text in the glossary's forms, trimmed, and without what
+/// is not a letter, a digit or a mark at its ends (punctuation, symbols, quotation marks); a closing
+/// bracket whose opening bracket is in the text stays, and the reverse.
 QString SearchedTextOf(const QString& boxText);
 
 /// Whether the searched text is too short for a full search.

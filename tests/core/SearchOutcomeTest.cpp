@@ -340,6 +340,7 @@ TEST_F(SearchOutcomeTest, SearchedTextKeepsBracketsThatCloseInside) {
     EXPECT_EQ(SearchedTextOf(u"(titre"_s), u"titre"_s);
     EXPECT_EQ(SearchedTextOf(u"l'acompte'"_s), u"l'acompte"_s);
     EXPECT_EQ(SearchedTextOf(u"4 P"_s), u"4 P"_s);
+    EXPECT_EQ(SearchedTextOf(u"cafe\u0301."_s), u"cafe\u0301"_s) << "a combining accent is no punctuation";
 }
 
 TEST_F(SearchOutcomeTest, TheLimitCutsTheListAndSaysSo) {

@@ -71,17 +71,17 @@ inline QString PrepareCandidateText(const QString& strText, bool blnWholeWords, 
     return blnIgnoreAccents ? fold(s) : s;
 }
 
-/// The text a full search looks for: trimmed, then without the characters other than letters and
-/// digits at its ends, but for a bracket that the text closes or opens.
+/// The text a full search looks for: trimmed, then without the characters other than letters, digits
+/// and marks at its ends, but for a bracket that the text closes or opens.
 inline QString searched(const QString& text) {
     QString t = trim(text);
-    while (!t.isEmpty() && !t.front().isLetterOrNumber()) {
+    while (!t.isEmpty() && !t.front().isLetterOrNumber() && !t.front().isMark()) {
         const QChar c = t.front();
         if ((c == u'(' && t.indexOf(u')', 1) > 0) || (c == u'[' && t.indexOf(u']', 1) > 0))
             break;
         t.remove(0, 1);
     }
-    while (!t.isEmpty() && !t.back().isLetterOrNumber()) {
+    while (!t.isEmpty() && !t.back().isLetterOrNumber() && !t.back().isMark()) {
         const QChar c = t.back();
         const qsizetype last = t.size() - 1;
         if ((c == u')' && t.lastIndexOf(u'(', last - 1) >= 0 && last > 0) ||
