@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -197,35 +198,130 @@ struct EntryScores {
     int typos = INT_MAX;
 };
 
+/// Step 1: 0 when the term's stems are the text's, in the primary column; 1 in the other; 2 when the
+/// text's stems stand in the term; INT_MAX otherwise.
+int formsScore(const TermForms& term, const WordList& textStems, bool primary) {
+    if (textStems.empty() || !holdsRun(term.stems, textStems))
+        return INT_MAX;
+    return sameWords(term.stems, textStems) ? (primary ? 0 : 1) : 2;
+}
+
+/// Step 2: the term's length negated when the text holds it as whole words; INT_MAX otherwise.
+int heldScore(const TermForms& term, const TextForms& text, int minLength) {
+    if (term.joined.size() < minLength || !holdsRun(text.folded, term.folded))
+        return INT_MAX;
+    return -static_cast<int>(term.joined.size());
+}
+
+/// Step 3: the fewest edits between the term and the text, its words in a run of the term's words, or
+/// (after those) one of its words; INT_MAX when none is within its bound.
+int typosScore(const TermForms& term, const TextForms& text) {
+    if (!text.hasLongWord || term.folded.empty())
+        return INT_MAX;
+    int best = fuzzyRun(term.folded, text.folded, text.formsFrom);
+    const auto within = [&term](const QString& piece, int penalty, int& score) {
+        const int k = editsAllowed(piece.size());
+        const int d = k > 0 ? BoundedEditDistance(piece, term.joined, k) : k + 1;
+        if (d <= k)
+            score = std::min(score, d + penalty);
+    };
+    within(text.joined, 0, best);
+    if (text.folded.size() > 1) {
+        // A term near one word of the text comes after those near the whole text.
+        for (const QString& w : text.folded.words())
+            within(w, kWordOnly, best);
+    }
+    return best;
+}
+
 void scoreTerm(const TermForms& term, const TextForms& text, const WordList& textStems, bool primary,
                int minLength, bool needHeld, bool needTypos, EntryScores& scores) {
-    if (!textStems.empty() && holdsRun(term.stems, textStems)) {
-        const int score = sameWords(term.stems, textStems) ? (primary ? 0 : 1) : 2;
-        scores.forms = std::min(scores.forms, score);
+    scores.forms = std::min(scores.forms, formsScore(term, textStems, primary));
+    if (needHeld)
+        scores.held = std::min(scores.held, heldScore(term, text, minLength));
+    if (needTypos)
+        scores.typos = std::min(scores.typos, typosScore(term, text));
+}
+
+/// The searched text's words, their folded forms and their stems in either language.
+void makeTextForms(const QString& searchedText, Stemmer& stemmerA, Stemmer& stemmerB, TextForms& text) {
+    splitWords(searchedText, text.words);
+    foldWords(text.words, text.folded);
+    text.formsFrom = text.words.size() > 1 && isLeadingArticle(text.folded[0]) ? 1 : 0;
+    stemWords(text.words, text.formsFrom, stemmerA, text.stemsA);
+    stemWords(text.words, text.formsFrom, stemmerB, text.stemsB);
+    text.joined = joined(text.folded);
+    for (const QString& w : text.folded.words())
+        text.hasLongWord = text.hasLongWord || editsAllowed(w.size()) > 0;
+}
+
+/// The entries each step finds, in table order.
+struct StepCandidates {
+    std::vector<Candidate> forms;
+    std::vector<Candidate> held;
+    std::vector<Candidate> typos;
+};
+
+/// The first step that found any entry, its candidates in list order (held terms longest first).
+std::pair<NearStep, std::vector<Candidate>*> firstStepFound(StepCandidates& found) {
+    if (!found.forms.empty())
+        return {NearStep::Forms, &found.forms};
+    if (!found.held.empty()) {
+        std::stable_sort(found.held.begin(), found.held.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+        return {NearStep::HeldTerms, &found.held};
     }
-    if (needHeld && term.joined.size() >= minLength && holdsRun(text.folded, term.folded))
-        scores.held = std::min(scores.held, -static_cast<int>(term.joined.size()));
-    if (needTypos && text.hasLongWord && !term.folded.empty()) {
-        int best = fuzzyRun(term.folded, text.folded, text.formsFrom);
-        if (text.joined.size() >= 5) {
-            const int k = editsAllowed(text.joined.size());
-            const int d = BoundedEditDistance(text.joined, term.joined, k);
-            if (d <= k)
-                best = std::min(best, d);
-        }
-        if (text.folded.size() > 1) {
-            for (const QString& w : text.folded.words()) {
-                const int k = editsAllowed(w.size());
-                if (k == 0)
-                    continue;
-                // A term near one word of the text comes after those near the whole text.
-                const int d = BoundedEditDistance(w, term.joined, k);
-                if (d <= k)
-                    best = std::min(best, d + kWordOnly);
-            }
-        }
-        scores.typos = std::min(scores.typos, best);
+    if (!found.typos.empty())
+        return {NearStep::Typos, &found.typos};
+    return {NearStep::None, nullptr};
+}
+
+/// The stemmers of the two languages, for one search.
+struct Stemmers {
+    Stemmer a;
+    Stemmer b;
+};
+
+/// One walk over the glossary: each entry deciphered, its searched terms scored by the steps, and
+/// wiped. A later step is scored only while the earlier ones have found nothing.
+StepCandidates walkGlossary(const GlossaryStore& store, const SearchRequest& request, const TextForms& text,
+                            Stemmers& stemmers) {
+    const bool ab = request.order == DisplayOrder::AB;
+    const bool twoLanguages = request.numbOfLanguages == 2;
+    const TDictionaryTable& primary = ab ? store.DictA : store.DictB;
+    const TDictionaryTable& partner = ab ? store.DictB : store.DictA;
+    const bool searchA = request.options.inLangA || !twoLanguages;
+    const bool searchB = request.options.inLangB && twoLanguages;
+
+    StepCandidates found;
+    TermForms term;
+    const auto score = [&](const QString& termText, Stemmer& stemmer, const WordList& textStems,
+                           bool isPrimary, EntryScores& scores) {
+        term.make(termText, stemmer);
+        scoreTerm(term, text, textStems, isPrimary, request.minLength, found.forms.empty(),
+                  found.forms.empty() && found.held.empty(), scores);
+        term.clear();
+    };
+    for (qint32 k = 0; k < store.iNumbOfEntries; ++k) {
+        const TDictionaryEntry& e = primary[size_t(k)];
+        QString own = store.DecryptThis(e.LanguageA());
+        QString paired =
+            twoLanguages ? store.DecryptThis(partner[size_t(e.LanguageB())].LanguageA()) : QString();
+        EntryScores scores;
+        if (searchA)
+            score(ab ? own : paired, stemmers.a, text.stemsA, ab, scores);
+        if (searchB)
+            score(ab ? paired : own, stemmers.b, text.stemsB, !ab, scores);
+        WipeText(own);
+        WipeText(paired);
+        if (scores.forms != INT_MAX)
+            found.forms.push_back({size_t(k), scores.forms});
+        else if (scores.held != INT_MAX)
+            found.held.push_back({size_t(k), scores.held});
+        else if (scores.typos != INT_MAX)
+            found.typos.push_back({size_t(k), scores.typos});
     }
+    return found;
 }
 
 } // namespace
@@ -235,84 +331,22 @@ NearTermsResult FindNearTerms(const GlossaryStore& store, const QString& searche
     NearTermsResult result;
     const QByteArray algorithmA = request.stemmerLangA.toLatin1();
     const QByteArray algorithmB = request.stemmerLangB.toLatin1();
-    Stemmer stemmerA(algorithmA.constData());
-    Stemmer stemmerB(algorithmB.constData());
-
+    Stemmers stemmers{Stemmer(algorithmA.constData()), Stemmer(algorithmB.constData())};
     TextForms text;
-    splitWords(searchedText, text.words);
+    makeTextForms(searchedText, stemmers.a, stemmers.b, text);
     if (text.words.empty())
         return result;
-    foldWords(text.words, text.folded);
-    text.formsFrom = text.words.size() > 1 && isLeadingArticle(text.folded[0]) ? 1 : 0;
-    stemWords(text.words, text.formsFrom, stemmerA, text.stemsA);
-    stemWords(text.words, text.formsFrom, stemmerB, text.stemsB);
-    text.joined = joined(text.folded);
-    for (const QString& w : text.folded.words())
-        text.hasLongWord = text.hasLongWord || editsAllowed(w.size()) > 0;
 
-    const bool ab = request.order == DisplayOrder::AB;
-    const bool twoLanguages = request.numbOfLanguages == 2;
-    const TDictionaryTable& primary = ab ? store.DictA : store.DictB;
-    const TDictionaryTable& partner = ab ? store.DictB : store.DictA;
-    const bool searchA = request.options.inLangA || !twoLanguages;
-    const bool searchB = request.options.inLangB && twoLanguages;
-
-    std::vector<Candidate> forms;
-    std::vector<Candidate> held;
-    std::vector<Candidate> typos;
-    TermForms term;
-    for (qint32 k = 0; k < store.iNumbOfEntries; ++k) {
-        // A later step counts only when the earlier ones find nothing at all.
-        const bool needHeld = forms.empty();
-        const bool needTypos = forms.empty() && held.empty();
-        const TDictionaryEntry& e = primary[size_t(k)];
-        QString own = store.DecryptThis(e.LanguageA());
-        QString paired =
-            twoLanguages ? store.DecryptThis(partner[size_t(e.LanguageB())].LanguageA()) : QString();
-        const QString& termA = ab ? own : paired;
-        const QString& termB = ab ? paired : own;
-        EntryScores scores;
-        if (searchA) {
-            term.make(termA, stemmerA);
-            scoreTerm(term, text, text.stemsA, ab, request.minLength, needHeld, needTypos, scores);
-            term.clear();
-        }
-        if (searchB) {
-            term.make(termB, stemmerB);
-            scoreTerm(term, text, text.stemsB, !ab, request.minLength, needHeld, needTypos, scores);
-            term.clear();
-        }
-        WipeText(own);
-        WipeText(paired);
-        if (scores.forms != INT_MAX)
-            forms.push_back({size_t(k), scores.forms});
-        else if (needHeld && scores.held != INT_MAX)
-            held.push_back({size_t(k), scores.held});
-        else if (needTypos && scores.typos != INT_MAX)
-            typos.push_back({size_t(k), scores.typos});
-    }
-
-    std::vector<Candidate>* found = nullptr;
-    if (!forms.empty()) {
-        found = &forms;
-        result.step = NearStep::Forms;
-    } else if (!held.empty()) {
-        found = &held;
-        result.step = NearStep::HeldTerms;
-        std::stable_sort(held.begin(), held.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
-    } else if (!typos.empty()) {
-        found = &typos;
-        result.step = NearStep::Typos;
-    } else {
+    StepCandidates found = walkGlossary(store, request, text, stemmers);
+    const auto [step, candidates] = firstStepFound(found);
+    if (!candidates)
         return result;
-    }
-    if (found->size() > size_t(std::max(request.maxResults, 0))) {
-        found->resize(size_t(std::max(request.maxResults, 0)));
-        result.limitReached = true;
-    }
+    result.step = step;
+    const size_t most = size_t(std::max(request.maxResults, 0));
+    result.limitReached = candidates->size() > most;
+    candidates->resize(std::min(candidates->size(), most));
     int bestScore = INT_MAX;
-    for (const Candidate& c : *found) {
+    for (const Candidate& c : *candidates) {
         if (c.score < bestScore) {
             bestScore = c.score;
             result.bestRow = static_cast<int>(result.rows.size());

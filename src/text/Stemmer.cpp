@@ -32,24 +32,34 @@ int putUtf8(char32_t c, unsigned char* out) {
     return 4;
 }
 
+// Reads the code point that starts at in[i] and moves i past it.
+char32_t readUtf8(const unsigned char* in, int length, int& i) {
+    char32_t c = in[i];
+    const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+    static constexpr char32_t kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
+    c &= kLeadBits[extra];
+    for (int k = 1; k <= extra && i + k < length; ++k)
+        c = (c << 6) | (in[i + k] & 0x3F);
+    i += extra + 1;
+    return c;
+}
+
+// Appends one code point as UTF-16, through the accent table.
+void appendFolded(char32_t c, QString& out) {
+    if (c >= 0x10000) {
+        out.append(QChar::highSurrogate(c));
+        out.append(QChar::lowSurrogate(c));
+    } else if (const char16_t* r = AccentReplacement(char16_t(c))) {
+        out.append(QStringView(r));
+    } else {
+        out.append(QChar(char16_t(c)));
+    }
+}
+
 // Appends the UTF-8 text to out as UTF-16, each unit through the accent table.
 void appendFoldedUtf8(const unsigned char* in, int length, QString& out) {
-    for (int i = 0; i < length;) {
-        char32_t c = in[i];
-        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-        c &= extra == 0 ? 0x7F : extra == 1 ? 0x1F : extra == 2 ? 0x0F : 0x07;
-        for (int k = 1; k <= extra && i + k < length; ++k)
-            c = (c << 6) | (in[i + k] & 0x3F);
-        i += extra + 1;
-        if (c >= 0x10000) {
-            out.append(QChar::highSurrogate(c));
-            out.append(QChar::lowSurrogate(c));
-        } else if (const char16_t* r = AccentReplacement(char16_t(c))) {
-            out.append(QStringView(r));
-        } else {
-            out.append(QChar(char16_t(c)));
-        }
-    }
+    for (int i = 0; i < length;)
+        appendFolded(readUtf8(in, length, i), out);
 }
 
 } // namespace
