@@ -69,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(matches(candidate, search, wholeWords, caseSensitive, true));
         }
     }
-    // Whole words is stricter than not, for a search text of one word (blanks, hyphens, underscores and
-    // commas are what the whole-word rule rewrites in the candidate).
+    // Whole words is stricter than not, for a search text of one word (blanks, hyphens, underscores,
+    // commas, brackets and semicolons are what the whole-word rule rewrites in the candidate).
     const bool oneWord = !search.isEmpty() && std::none_of(search.begin(), search.end(), [](QChar c) {
-        return c == u' ' || c == u'-' || c == u'_' || c == u',';
+        return c == u' ' || c == u'-' || c == u'_' || c == u',' || c == u'(' || c == u')' || c == u';';
     });
     for (const bool caseSensitive : {false, true}) {
         for (const bool ignoreAccents : {false, true}) {

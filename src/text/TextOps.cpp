@@ -96,16 +96,23 @@ QString foldCase(QString s, bool blnCaseSensitive, bool blnIgnoreAccents) {
     return s;
 }
 
-// "-" always reads as a space (a hyphenated term and its spaced form are one); with whole words "_"
-// does too, and ", " becomes one space. In place: the text is copied once at most, and ", " shrinks
-// it without a new buffer.
+// With whole words, the units that end a word as a space does: "_", the brackets around a qualifier
+// ("taxe (TVA)") and the semicolon between two senses.
+bool isWordSeparator(char16_t c) {
+    return c == u'_' || c == u'(' || c == u')' || c == u';';
+}
+
+// "-" always reads as a space (a hyphenated term and its spaced form are one); with whole words the
+// word separators do too, and ", " becomes one space. In place: the text is copied once at most, and
+// ", " shrinks it without a new buffer.
 void replaceSeparators(QString& s, bool wholeWords) {
     if (s.contains(QLatin1Char('-')))
         s.replace(QLatin1Char('-'), QLatin1Char(' '));
     if (!wholeWords)
         return;
-    if (s.contains(QLatin1Char('_')))
-        s.replace(QLatin1Char('_'), QLatin1Char(' '));
+    for (QChar& c : s)
+        if (isWordSeparator(c.unicode()))
+            c = QLatin1Char(' ');
     if (s.contains(QStringLiteral(", ")))
         s.replace(QStringLiteral(", "), QStringLiteral(" "));
 }
@@ -249,8 +256,8 @@ public:
     CandidateWriter(char16_t* out, bool wholeWords, bool caseSensitive, bool ignoreAccents)
         : m_out(out), m_wholeWords(wholeWords), m_lower(!caseSensitive), m_fold(ignoreAccents) {}
 
-    // "-" reads as a space; with whole words "_" too, then ", " as one space (the comma is held back
-    // until the next unit shows whether a space follows it).
+    // "-" reads as a space; with whole words "_", "(", ")" and ";" too, then ", " as one space (the
+    // comma is held back until the next unit shows whether a space follows it).
     void put(char16_t c) {
         if (c == u'-')
             c = u' ';
@@ -258,7 +265,7 @@ public:
             putFolded(c);
             return;
         }
-        if (c == u'_')
+        if (isWordSeparator(c))
             c = u' ';
         if (m_pendingComma) {
             m_pendingComma = false;

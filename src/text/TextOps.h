@@ -37,14 +37,14 @@ QString RemoveBracketed(const QString& strText);
 
 /// The trimmed search text prepared for comparison under the three search options, in the glossary's
 /// forms (InGlossaryForms), with the candidates' separator rule: "-" reads as a space, and with whole
-/// words "_" too, and ", " as one space.
+/// words "_", "(", ")" and ";" too, and ", " as one space.
 QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                           bool blnIgnoreAccents);
 
 /// The candidate texts of the full search, made and prepared for many entries in turn: " part1  part2 ... "
-/// (each part between two spaces), in which "-" reads as a space, and with whole words "_" too and
-/// ", " as one space; then lower case and accents as the options say. Written into one buffer that is
-/// kept from one entry to the next and wiped when the preparer goes: no text is allocated per entry.
+/// (each part between two spaces), in which "-" reads as a space, and with whole words "_", "(", ")"
+/// and ";" too and ", " as one space; then lower case and accents as the options say. Written into one buffer
+/// that is kept from one entry to the next and wiped when the preparer goes: no text is allocated per entry.
 class CandidatePreparer {
 public:
     CandidatePreparer(bool blnWholeWords, bool blnCaseSensitive, bool blnIgnoreAccents);
@@ -77,7 +77,7 @@ private:
 };
 
 /// The text as the forgiving comparisons read it, whatever the options: in the glossary's forms, lower
-/// case, accents folded, "-" and "_" as spaces and ", " as one space.
+/// case, accents folded, "-", "_", "(", ")" and ";" as spaces and ", " as one space.
 QString FoldForComparison(const QString& strText);
 
 /// Overwrites `length` bytes at `data` with 0xFF; the writes are kept even when the memory is about to

@@ -139,7 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"whole word before comma and space", u"col"_s, u"col, x"_s, true, false, false, true},
         MatchCase{"plural is another word", u"col"_s, u"cols"_s, true, false, false, false},
         MatchCase{"full stop is no boundary", u"col"_s, u"col."_s, true, false, false, false},
-        MatchCase{"brackets are no boundary", u"col"_s, u"(col)"_s, true, false, false, false},
+        MatchCase{"brackets are word boundaries", u"tva"_s, u"taxe (TVA)"_s, true, false, false, true},
+        MatchCase{"a semicolon is a word boundary", u"franchising"_s, u"franchigia; franchising"_s, true,
+                  false, false, true},
+        MatchCase{"a bracketed qualifier is searched as typed", u"action (titre)"_s, u"action (titre)"_s,
+                  true, false, false, true},
         MatchCase{"comma without space is no boundary", u"col"_s, u"col,x"_s, true, false, false, false},
         MatchCase{"hyphenated search text finds itself with whole words", u"haut-col"_s, u"haut-col"_s, true,
                   false, false, true},
@@ -247,7 +251,8 @@ TEST(PrepareSearchText, TakesTheCandidatesSeparatorRule) {
 }
 
 TEST(FoldForComparison, FoldsCaseAccentsApostrophesAndSeparators) {
-    EXPECT_EQ(FoldForComparison(u"Arrière-Boutique_X, Œuvre d’Été"_s), u"arriere boutique x oeuvre d'ete"_s);
+    EXPECT_EQ(FoldForComparison(u"Arrière-Boutique_X, Œuvre d’Été (a);b"_s),
+              u"arriere boutique x oeuvre d'ete  a  b"_s);
 }
 
 TEST(HexPairsToText, DecodesPairs) {

@@ -55,15 +55,16 @@ inline bool TextContains(const QString& strText, const QString& strFind) {
     return !strFind.isEmpty() && strText.contains(strFind);
 }
 
-/// One entry's candidate text prepared for comparison: "-" read as a space, and with whole words "_"
-/// too, then every ", " as one space; then lowered unless case counts, then folded when accents are
-/// ignored.
+/// One entry's candidate text prepared for comparison: "-" read as a space, and with whole words "_",
+/// "(", ")" and ";" too, then every ", " as one space; then lowered unless case counts, then folded when
+/// accents are ignored.
 inline QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                                     bool blnIgnoreAccents) {
     QString s = strText;
     s.replace(QLatin1Char('-'), QLatin1Char(' '));
     if (blnWholeWords) {
-        s.replace(QLatin1Char('_'), QLatin1Char(' '));
+        for (const char separator : {'_', '(', ')', ';'})
+            s.replace(QLatin1Char(separator), QLatin1Char(' '));
         s.replace(QStringLiteral(", "), QStringLiteral(" "));
     }
     if (!blnCaseSensitive)
@@ -101,12 +102,13 @@ inline bool fullSearchMatches(const QString& termA, const QString& termB, const 
     if (inB)
         candidate += QLatin1Char(' ') + termB + QLatin1Char(' ');
     QString needle = search;
-    // A hyphen reads as a space; with whole words an underscore too, and a comma and space as one
-    // space: on both sides alike.
+    // A hyphen reads as a space; with whole words an underscore, a bracket and a semicolon too, and a
+    // comma and space as one space: on both sides alike.
     for (QString* side : {&candidate, &needle}) {
         side->replace(QLatin1Char('-'), QLatin1Char(' '));
         if (wholeWords) {
-            side->replace(QLatin1Char('_'), QLatin1Char(' '));
+            for (const char separator : {'_', '(', ')', ';'})
+                side->replace(QLatin1Char(separator), QLatin1Char(' '));
             side->replace(QStringLiteral(", "), QStringLiteral(" "));
         }
     }
