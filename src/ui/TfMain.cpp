@@ -346,10 +346,7 @@ void TfMain::loadInterface(Interface intLang) {
 
     strMsgMinLength =
         T.strMinLengthPrefix + QString::number(m_config.iMinSearchLength) + T.strMinLengthSuffix;
-    strWordMatches = T.strMatchesWord;
-    strWordMatch = T.strMatchWord;
     strMsgTooMany = T.strTooManyPrefix + QString::number(m_config.iMaxResults) + T.strTooManySuffix;
-    strMsgNoMatchFor = T.strNoMatchFor;
     m_columnNameA = texts.langAName;
     m_columnNameB = texts.langBName;
     nameColumns();

@@ -123,10 +123,7 @@ private:
     int m_clientHeight = 411;
     bool blnFirstActivation = true; ///< until the end of the first activation
     QString strMsgMinLength;
-    QString strWordMatches;
-    QString strWordMatch;
     QString strMsgTooMany;
-    QString strMsgNoMatchFor;
     QString m_columnNameA; ///< language A's name in the current interface
     QString m_columnNameB;
     Interface m_interface = Interface::A;
