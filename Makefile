@@ -80,7 +80,7 @@ package: build
 # fuzz/corpus/TARGET to keep it as a test.
 FUZZ_BUILD_DIR := build-fuzz
 FUZZ_SECONDS   ?= 60
-FUZZ_TARGETS   := termlist textops decipher notemarks
+FUZZ_TARGETS   := termlist textops nearterms decipher notemarks
 fuzz: deps
 	@cmake --preset fuzz $(CMAKE_FLAGS) >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)

@@ -182,6 +182,27 @@ void BM_FullSearchBesideDeciphering(benchmark::State& state) {
 }
 BENCHMARK(BM_FullSearchBesideDeciphering)->Unit(benchmark::kMillisecond);
 
+// A full search that matches nothing, to its painted list of near terms, and a full search with
+// matches, in turn. The text is a term with one letter left out: the forms and the held terms find
+// nothing, so every step of the near terms runs over every entry before the typing errors list it.
+const QString kNoMatchText = QStringLiteral("affranchisement");
+
+void BM_NoMatchBesideFullSearch(benchmark::State& state) {
+    ShownWindow& w = window();
+    runInTurn(
+        state, "no_match_search",
+        [&w] {
+            w.setSearchTextQuietly(kNoMatchText);
+            w.searchToPaintedList();
+        },
+        "full_search",
+        [&w] {
+            w.setSearchTextQuietly(QStringLiteral("commerce"));
+            w.searchToPaintedList();
+        });
+}
+BENCHMARK(BM_NoMatchBesideFullSearch)->Unit(benchmark::kMillisecond);
+
 // --- Floors ---
 
 void BM_DecipherEveryTerm(benchmark::State& state) {
@@ -347,20 +368,30 @@ bool runCountedRegion(const std::string& region) {
         countPasses(decipherEveryTerm);
         return true;
     }
+    if (region == "no_match_search") {
+        ShownWindow& w = window();
+        w.setSearchTextQuietly(kNoMatchText);
+        drain();
+        countPasses([&w] { w.searchToPaintedList(); });
+        return true;
+    }
     return false;
 }
 
 /// Counts each side of the full search's goal in its own run of this program under callgrind.
 void countFullSearchInstructions(RatioReporter& reporter, const std::string& self) {
-    if (!reporter.reported("BM_FullSearchBesideDeciphering:full_search_s"))
+    if (!reporter.reported("BM_FullSearchBesideDeciphering:full_search_s") &&
+        !reporter.reported("BM_NoMatchBesideFullSearch:full_search_s"))
         return;
     std::printf("counting instructions under callgrind (a minute or two)...\n");
     std::fflush(stdout);
-    for (const std::string region : {"full_search", "decipher_every_term"}) {
+    for (const std::string region : {"full_search", "decipher_every_term", "no_match_search"}) {
         const double count = callgrindInstructions(self, {kCountFlag + region});
-        if (count > 0)
+        if (count > 0) {
             reporter.setInstructions("BM_FullSearchBesideDeciphering:" + region + "_s",
                                      count / kCountedPasses);
+            reporter.setInstructions("BM_NoMatchBesideFullSearch:" + region + "_s", count / kCountedPasses);
+        }
         std::printf("  %-22s %s\n", region.c_str(),
                     count > 0
                         ? (std::to_string(qint64(count / kCountedPasses)) + " instructions per pass").c_str()
@@ -386,6 +417,12 @@ int main(int argc, char** argv) {
          .numerators = {"BM_FullSearchBesideDeciphering:full_search_s"},
          .denominators = {"BM_FullSearchBesideDeciphering:decipher_every_term_s"},
          .goal = 1.25,
+         .judged = Judged::ByInstructions},
+        {.label =
+             "full search without match, key to painted near terms / full search with matches (goal <= 2.5)",
+         .numerators = {"BM_NoMatchBesideFullSearch:no_match_search_s"},
+         .denominators = {"BM_NoMatchBesideFullSearch:full_search_s"},
+         .goal = 2.5,
          .judged = Judged::ByInstructions},
         {"full search, key to painted list / the same search in plain mode",
          {"BM_KeyToPaintedFullSearch/manual_time"},

@@ -11,3 +11,11 @@ add_library(cryptopp STATIC IMPORTED)
 set_target_properties(cryptopp PROPERTIES
   IMPORTED_LOCATION ${CRYPTOPP_STATIC_LIBRARY}
   INTERFACE_INCLUDE_DIRECTORIES "${CRYPTOPP_INCLUDE_DIRS}")
+# The Snowball stemmers (Debian libstemmer-dev), linked statically too: their algorithms are compiled
+# into the program, which reads no file for them.
+find_path(STEMMER_INCLUDE_DIR libstemmer.h REQUIRED NO_CACHE)
+find_library(STEMMER_STATIC_LIBRARY NAMES libstemmer.a REQUIRED NO_CACHE)
+add_library(stemmer STATIC IMPORTED)
+set_target_properties(stemmer PROPERTIES
+  IMPORTED_LOCATION ${STEMMER_STATIC_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES "${STEMMER_INCLUDE_DIR}")

@@ -17,8 +17,8 @@ namespace {
 bool matches(const QString& candidate, const QString& search, bool wholeWords, bool caseSensitive,
              bool ignoreAccents) {
     const QString needle = PrepareSearchText(search, wholeWords, caseSensitive, ignoreAccents);
-    const QString padded = QLatin1Char(' ') + candidate + QLatin1Char(' ');
-    return TextContains(PrepareCandidateText(padded, wholeWords, caseSensitive, ignoreAccents), needle);
+    CandidatePreparer preparer(wholeWords, caseSensitive, ignoreAccents);
+    return TextFinder(needle).foundIn(preparer.prepare({&candidate}));
 }
 
 } // namespace
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString search = text.mid(1 + cut);
     const int pos = TextPos(candidate, search);
     FUZZ_CHECK(pos >= 0 && pos <= candidate.size());
-    FUZZ_CHECK((pos > 0) == TextContains(candidate, search));
+    FUZZ_CHECK((pos > 0) == rules::TextContains(candidate, search));
     if (pos > 0)
         FUZZ_CHECK(candidate.mid(pos - 1, search.size()) == search);
 
@@ -69,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(matches(candidate, search, wholeWords, caseSensitive, true));
         }
     }
-    // Whole words is stricter than not, for a search text of one word (blanks, hyphens, underscores and
-    // commas are what the whole-word rule rewrites in the candidate).
+    // Whole words is stricter than not, for a search text of one word (blanks, hyphens, underscores,
+    // commas, brackets and semicolons are what the whole-word rule rewrites in the candidate).
     const bool oneWord = !search.isEmpty() && std::none_of(search.begin(), search.end(), [](QChar c) {
-        return c == u' ' || c == u'-' || c == u'_' || c == u',';
+        return c == u' ' || c == u'-' || c == u'_' || c == u',' || c == u'(' || c == u')' || c == u';';
     });
     for (const bool caseSensitive : {false, true}) {
         for (const bool ignoreAccents : {false, true}) {
@@ -90,12 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool ignoreAccents = options & 4;
         CandidatePreparer preparer(wholeWords, caseSensitive, ignoreAccents);
         FUZZ_CHECK(preparer.prepare({&candidate, &search}) ==
-                   PrepareCandidateText(composed, wholeWords, caseSensitive, ignoreAccents));
+                   rules::PrepareCandidateText(composed, wholeWords, caseSensitive, ignoreAccents));
         const QString prepared = preparer.prepare({&candidate}).toString();
-        FUZZ_CHECK(prepared == PrepareCandidateText(QLatin1Char(' ') + candidate + QLatin1Char(' '),
-                                                    wholeWords, caseSensitive, ignoreAccents));
+        FUZZ_CHECK(prepared == rules::PrepareCandidateText(QLatin1Char(' ') + candidate + QLatin1Char(' '),
+                                                           wholeWords, caseSensitive, ignoreAccents));
         const QString needle = PrepareSearchText(search, wholeWords, caseSensitive, ignoreAccents);
-        FUZZ_CHECK(TextFinder(needle).foundIn(prepared) == TextContains(prepared, needle));
+        FUZZ_CHECK(TextFinder(needle).foundIn(prepared) == rules::TextContains(prepared, needle));
     }
     return 0;
 }

@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build make g++ pkg-config clang-tidy clang-format
   qt6-base-dev qt6-svg-dev libgl-dev
   libcrypto++-dev
+  # The Snowball stemmers, linked statically (forms of a search text that matches nothing).
+  libstemmer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # The benchmarks count instructions under callgrind (and include its client-request header).
   valgrind

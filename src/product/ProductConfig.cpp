@@ -53,6 +53,8 @@ ProductConfig thisProduct() {
     c.blnCompactLayout = false;
     c.iMaxResults = 2000;
     c.blnNotesSearchProgress = false;
+    c.strStemmerLangA = QStringLiteral("french");
+    c.strStemmerLangB = QStringLiteral("italian");
 
     c.strPassPhrasePrefix = unscramble(kPassPhrasePrefixScrambled, kPassPhrasePrefixMask);
     c.iMaxSearchTextLength = 40;

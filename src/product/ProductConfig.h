@@ -35,6 +35,10 @@ struct ProductConfig {
     bool blnCompactLayout = false;
     int iMaxResults = 2000;
     bool blnNotesSearchProgress = false;
+    /// The Snowball algorithms that give the forms of each language's words, for near terms ("french",
+    /// "italian"; an unknown or empty name gives none).
+    QString strStemmerLangA;
+    QString strStemmerLangB;
 
     // --- frmMain ---
     QString strPassPhrasePrefix; ///< first piece of the content pass phrase

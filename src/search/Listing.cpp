@@ -14,7 +14,9 @@ const TDictionaryTable& partnerTable(const GlossaryStore& s, DisplayOrder o) {
     return o == DisplayOrder::AB ? s.DictB : s.DictA;
 }
 
-ResultRow makeRow(const GlossaryStore& store, DisplayOrder order, size_t k, int numbOfLanguages) {
+} // namespace
+
+ResultRow RowOf(const GlossaryStore& store, DisplayOrder order, size_t k, int numbOfLanguages) {
     const TDictionaryEntry& e = primaryTable(store, order)[k];
     ResultRow row;
     row.caption = store.DecryptThis(e.LanguageA());
@@ -23,8 +25,6 @@ ResultRow makeRow(const GlossaryStore& store, DisplayOrder order, size_t k, int 
     row.id = e.ID();
     return row;
 }
-
-} // namespace
 
 void WipeRows(std::vector<ResultRow>& rows) {
     for (ResultRow& row : rows) {
@@ -112,7 +112,7 @@ std::vector<ResultRow> FirstLetterRows(const GlossaryStore& store, DisplayOrder 
         return rows;
     const TDictionaryTable& primary = primaryTable(store, order);
     for (size_t k = size_t(start); k < primary.size() && primary[k].SortIndex() == letter; ++k)
-        rows.push_back(makeRow(store, order, k, numbOfLanguages));
+        rows.push_back(RowOf(store, order, k, numbOfLanguages));
     return rows;
 }
 
@@ -120,18 +120,20 @@ std::vector<ResultRow> AllRows(const GlossaryStore& store, DisplayOrder order, i
     std::vector<ResultRow> rows;
     rows.reserve(size_t(store.iNumbOfEntries));
     for (qint32 k = 0; k < store.iNumbOfEntries; ++k)
-        rows.push_back(makeRow(store, order, size_t(k), numbOfLanguages));
+        rows.push_back(RowOf(store, order, size_t(k), numbOfLanguages));
     return rows;
 }
 
-QString RowSearchKey(const QString& findText, bool ignoreAccents) {
+namespace {
+
+QString rowSearchKey(const QString& findText, bool ignoreAccents) {
     QString typed = SearchTextOf(findText);
     QString key = ignoreAccents ? ReplaceAccents(typed) : typed;
     WipeText(typed);
     return key;
 }
 
-bool CaptionBeginsWith(const QString& caption, const QString& key, bool ignoreAccents) {
+bool captionBeginsWith(const QString& caption, const QString& key, bool ignoreAccents) {
     QString folded = ignoreAccents ? ReplaceAccents(caption) : caption;
     QString lowered = LowerCaseAscii(folded);
     WipeText(folded);
@@ -140,10 +142,14 @@ bool CaptionBeginsWith(const QString& caption, const QString& key, bool ignoreAc
     return found;
 }
 
-int SearchCaptions(const std::vector<QString>& captions, const QString& findText, bool ignoreAccents) {
-    const QString key = RowSearchKey(findText, ignoreAccents);
-    for (size_t r = 0; r < captions.size(); ++r)
-        if (CaptionBeginsWith(captions[r], key, ignoreAccents))
-            return static_cast<int>(r);
-    return -1;
+} // namespace
+
+int SearchCaptions(const std::vector<ResultRow>& rows, const QString& findText, bool ignoreAccents) {
+    QString key = rowSearchKey(findText, ignoreAccents);
+    int found = -1;
+    for (size_t r = 0; r < rows.size() && found < 0; ++r)
+        if (captionBeginsWith(rows[r].caption, key, ignoreAccents))
+            found = static_cast<int>(r);
+    WipeText(key);
+    return found;
 }

@@ -4,10 +4,7 @@
 #include <cstring>
 #include <functional>
 
-namespace {
-
-// Replacement for one code unit, or nullptr when the accent table has no row for it.
-const char16_t* accentReplacement(char16_t c) {
+const char16_t* AccentReplacement(char16_t c) {
     switch (c) {
     case u'\u00C5': // Å
     case u'\u00C0': // À
@@ -57,6 +54,8 @@ const char16_t* accentReplacement(char16_t c) {
     }
 }
 
+namespace {
+
 // The lower case of one code unit. QChar::toLower is the simple (one-to-one) Unicode mapping, so the
 // length is kept; surrogate halves map to themselves. It leaves U+0130, whose only lower case is two
 // characters long, unchanged: that capital I with dot is lowered to a plain "i" here. Letters of
@@ -97,12 +96,33 @@ QString foldCase(QString s, bool blnCaseSensitive, bool blnIgnoreAccents) {
     return s;
 }
 
+// With whole words, the units that end a word as a space does: "_", the brackets around a qualifier
+// ("taxe (TVA)") and the semicolon between two senses.
+bool isWordSeparator(char16_t c) {
+    return c == u'_' || c == u'(' || c == u')' || c == u';';
+}
+
+// "-" always reads as a space (a hyphenated term and its spaced form are one); with whole words the
+// word separators do too, and ", " becomes one space. In place: the text is copied once at most, and
+// ", " shrinks it without a new buffer.
+void replaceSeparators(QString& s, bool wholeWords) {
+    if (s.contains(QLatin1Char('-')))
+        s.replace(QLatin1Char('-'), QLatin1Char(' '));
+    if (!wholeWords)
+        return;
+    for (QChar& c : s)
+        if (isWordSeparator(c.unicode()))
+            c = QLatin1Char(' ');
+    if (s.contains(QStringLiteral(", ")))
+        s.replace(QStringLiteral(", "), QStringLiteral(" "));
+}
+
 } // namespace
 
 QString ReplaceAccents(const QString& strText) {
     // Untouched texts are returned as shared copies: most candidate texts have no accent at all.
     qsizetype first = 0;
-    while (first < strText.size() && !accentReplacement(strText.at(first).unicode()))
+    while (first < strText.size() && !AccentReplacement(strText.at(first).unicode()))
         ++first;
     if (first == strText.size())
         return strText;
@@ -114,7 +134,7 @@ QString ReplaceAccents(const QString& strText) {
     out.append(QStringView(strText).left(first));
     for (qsizetype i = first; i < strText.size(); ++i) {
         const char16_t c = strText.at(i).unicode();
-        if (const char16_t* r = accentReplacement(c))
+        if (const char16_t* r = AccentReplacement(c))
             out.append(QString::fromUtf16(r));
         else
             out.append(QChar(c));
@@ -126,10 +146,6 @@ int TextPos(const QString& strText, const QString& strFind) {
     if (strFind.isEmpty() || strText.isEmpty() || strFind.size() > strText.size())
         return 0;
     return static_cast<int>(strText.indexOf(strFind, 0, Qt::CaseSensitive)) + 1;
-}
-
-bool TextContains(const QString& strText, const QString& strFind) {
-    return TextPos(strText, strFind) > 0;
 }
 
 QString LeftChars(const QString& strText, std::uint16_t iCount) {
@@ -181,19 +197,15 @@ QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCa
     } else {
         s = std::move(forms);
     }
+    // The candidates' separators, so that a text with a hyphen finds itself, with whole words too.
+    replaceSeparators(s, blnWholeWords);
     return foldCase(std::move(s), blnCaseSensitive, blnIgnoreAccents);
 }
 
-QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
-                             bool blnIgnoreAccents) {
-    QString s = strText;
-    if (blnWholeWords) {
-        // In place: the copy is made once, and ", " shrinks it without a new buffer.
-        s.replace(QLatin1Char('-'), QLatin1Char(' '));
-        s.replace(QLatin1Char('_'), QLatin1Char(' '));
-        s.replace(QStringLiteral(", "), QStringLiteral(" "));
-    }
-    return foldCase(std::move(s), blnCaseSensitive, blnIgnoreAccents);
+QString FoldForComparison(const QString& strText) {
+    QString s = InGlossaryForms(strText);
+    replaceSeparators(s, true);
+    return foldCase(std::move(s), false, true);
 }
 
 namespace {
@@ -244,14 +256,16 @@ public:
     CandidateWriter(char16_t* out, bool wholeWords, bool caseSensitive, bool ignoreAccents)
         : m_out(out), m_wholeWords(wholeWords), m_lower(!caseSensitive), m_fold(ignoreAccents) {}
 
-    // Whole words: "-" and "_" read as spaces, then ", " as one space (the comma is held back until
-    // the next unit shows whether a space follows it).
+    // "-" reads as a space; with whole words "_", "(", ")" and ";" too, then ", " as one space (the
+    // comma is held back until the next unit shows whether a space follows it).
     void put(char16_t c) {
+        if (c == u'-')
+            c = u' ';
         if (!m_wholeWords) {
             putFolded(c);
             return;
         }
-        if (c == u'-' || c == u'_')
+        if (isWordSeparator(c))
             c = u' ';
         if (m_pendingComma) {
             m_pendingComma = false;
@@ -281,7 +295,7 @@ private:
         if (m_lower)
             c = lowerUnit(c);
         if (m_fold && c >= 0xC0) {
-            if (const char16_t* r = accentReplacement(c)) {
+            if (const char16_t* r = AccentReplacement(c)) {
                 while (*r)
                     m_out[m_length++] = *r++;
                 return;

@@ -14,11 +14,11 @@
 /// Applies the 29-row accent table; every other character is kept. "æ" and "œ" become two letters.
 QString ReplaceAccents(const QString& strText);
 
+/// The accent table's replacement of one code unit (one or two units), or nullptr when it has no row.
+const char16_t* AccentReplacement(char16_t c);
+
 /// 1-based position of the first occurrence of strFind in strText; 0 when absent or strFind is empty.
 int TextPos(const QString& strText, const QString& strFind);
-
-/// True exactly when TextPos(strText, strFind) > 0; an empty strFind is never contained.
-bool TextContains(const QString& strText, const QString& strFind);
 
 /// The first iCount characters (the whole text when shorter).
 QString LeftChars(const QString& strText, std::uint16_t iCount);
@@ -36,17 +36,15 @@ QString LowerCaseAscii(const QString& strText);
 QString RemoveBracketed(const QString& strText);
 
 /// The trimmed search text prepared for comparison under the three search options, in the glossary's
-/// forms (InGlossaryForms).
+/// forms (InGlossaryForms), with the candidates' separator rule: "-" reads as a space, and with whole
+/// words "_", "(", ")" and ";" too, and ", " as one space.
 QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                           bool blnIgnoreAccents);
 
-/// One entry's candidate text prepared for comparison under the same options.
-QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
-                             bool blnIgnoreAccents);
-
-/// Candidate texts made and prepared for many entries in turn, as PrepareCandidateText gives them for
-/// " part1  part2 ... " (each part between two spaces), written into one buffer that is kept from one
-/// entry to the next and wiped when the preparer goes: no text is allocated per entry.
+/// The candidate texts of the full search, made and prepared for many entries in turn: " part1  part2 ... "
+/// (each part between two spaces), in which "-" reads as a space, and with whole words "_", "(", ")"
+/// and ";" too and ", " as one space; then lower case and accents as the options say. Written into one buffer
+/// that is kept from one entry to the next and wiped when the preparer goes: no text is allocated per entry.
 class CandidatePreparer {
 public:
     CandidatePreparer(bool blnWholeWords, bool blnCaseSensitive, bool blnIgnoreAccents);
@@ -65,7 +63,8 @@ private:
     bool m_ignoreAccents;
 };
 
-/// One prepared search text looked for in many texts: true exactly when TextContains would find it.
+/// One prepared search text looked for in many texts: true when it stands in the text, never for an
+/// empty search text.
 /// Its skip table is built once, so each look costs about one step per search-text length of text.
 class TextFinder {
 public:
@@ -76,6 +75,10 @@ private:
     std::u16string_view m_find;
     std::boyer_moore_horspool_searcher<std::u16string_view::const_iterator> m_searcher;
 };
+
+/// The text as the forgiving comparisons read it, whatever the options: in the glossary's forms, lower
+/// case, accents folded, "-", "_", "(", ")" and ";" as spaces and ", " as one space.
+QString FoldForComparison(const QString& strText);
 
 /// Overwrites `length` bytes at `data` with 0xFF; the writes are kept even when the memory is about to
 /// be given back.

@@ -4,6 +4,7 @@
 #include "contentbuild/TermList.h"
 #include "glossary/GlossaryStore.h"
 #include "product/ProductConfig.h"
+#include "search/FullSearch.h"
 #include "support/LibraryDecipher.h"
 
 #include <gtest/gtest.h>
@@ -186,5 +187,57 @@ TEST_F(ProductContent, CompiledModuleLoadsTheSameStoreAsTheTermList) {
     sameRows(fromList.FirstLettersA, store->FirstLettersA, "FirstLettersA");
     sameRows(fromList.FirstLettersB, store->FirstLettersB, "FirstLettersB");
 }
+
+// Look-ups as translators type or paste them, on the product's glossary: what kind of list they give
+// and which row is selected for the first Down.
+struct LookUp {
+    const char* name;
+    QString text;
+    SearchKind kind;
+    NearStep step;
+    QString selected;
+};
+
+void PrintTo(const LookUp& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TranslatorLookUp : public ProductContent, public testing::WithParamInterface<LookUp> {};
+
+TEST_P(TranslatorLookUp, ListsAndSelects) {
+    const LookUp& c = GetParam();
+    SearchRequest request;
+    request.boxText = c.text;
+    request.options.ignoreAccents = true;
+    const SearchOutcome o = SearchGlossary(*store, request);
+    EXPECT_EQ(o.kind, c.kind);
+    EXPECT_EQ(o.nearStep, c.step);
+    ASSERT_GE(o.bestRow, 0);
+    EXPECT_EQ(o.rows[size_t(o.bestRow)].caption.toStdString(), c.selected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TranslatorLookUp,
+    testing::Values(LookUp{"the term among terms that hold it", u"taxe"_s, SearchKind::Matches,
+                           NearStep::None, u"taxe"_s},
+                    LookUp{"a hyphenated term typed with a space", u"main d'oeuvre"_s, SearchKind::Matches,
+                           NearStep::None, u"main-d'œuvre"_s},
+                    LookUp{"an abbreviation with its full stop", u"OPCVM."_s, SearchKind::Matches,
+                           NearStep::None, u"OPCVM"_s},
+                    LookUp{"a plural phrase", u"marges brutes"_s, SearchKind::NearTerms, NearStep::Forms,
+                           u"marge brute"_s},
+                    LookUp{"an Italian plural", u"quote di mercato"_s, SearchKind::NearTerms, NearStep::Forms,
+                           u"part de marché"_s},
+                    LookUp{"a pasted phrase", u"le taux d\u2019imposition applicable"_s,
+                           SearchKind::NearTerms, NearStep::HeldTerms, u"taux d'imposition"_s},
+                    LookUp{"a letter left out", u"affranchisement"_s, SearchKind::NearTerms, NearStep::Typos,
+                           u"affranchissement"_s}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')))
+                ch = '_';
+        return n;
+    });
 
 } // namespace

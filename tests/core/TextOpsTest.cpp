@@ -1,6 +1,7 @@
 #include "text/TextOps.h"
 
 #include "support/Fixtures.h"
+#include "support/TextRules.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +53,11 @@ TEST(TextPos, FindsFirstOccurrenceOneBased) {
     EXPECT_EQ(TextPos(u"ABC"_s, u"b"_s), 0) << "the search is case-sensitive";
 }
 
-TEST(TextContains, EmptyFindIsNeverContained) {
-    EXPECT_FALSE(TextContains(u"abc"_s, QString()));
-    EXPECT_FALSE(TextContains(QString(), QString()));
-    EXPECT_FALSE(TextContains(QString(), u"a"_s));
-    EXPECT_TRUE(TextContains(u" col de x "_s, u" col "_s));
+TEST(TextFinder, EmptyFindIsNeverContained) {
+    EXPECT_FALSE(TextFinder(QString()).foundIn(u"abc"_s));
+    EXPECT_FALSE(TextFinder(QString()).foundIn(QString()));
+    EXPECT_FALSE(TextFinder(u"a"_s).foundIn(QString()));
+    EXPECT_TRUE(TextFinder(u" col "_s).foundIn(u" col de x "_s));
 }
 
 TEST(LeftChars, CutsOrKeeps) {
@@ -123,10 +124,10 @@ class MatchRuleTest : public testing::TestWithParam<MatchCase> {};
 TEST_P(MatchRuleTest, Matches) {
     const MatchCase& c = GetParam();
     const QString search = PrepareSearchText(c.search, c.wholeWords, c.caseSensitive, c.ignoreAccents);
-    const QString candidate = PrepareCandidateText(QLatin1Char(' ') + c.candidate + QLatin1Char(' '),
-                                                   c.wholeWords, c.caseSensitive, c.ignoreAccents);
-    EXPECT_EQ(TextContains(candidate, search), c.matches)
-        << "search [" << search.toStdString() << "] candidate [" << candidate.toStdString() << "]";
+    CandidatePreparer preparer(c.wholeWords, c.caseSensitive, c.ignoreAccents);
+    const QStringView candidate = preparer.prepare({&c.candidate});
+    EXPECT_EQ(TextFinder(search).foundIn(candidate), c.matches)
+        << "search [" << search.toStdString() << "] candidate [" << candidate.toString().toStdString() << "]";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,10 +139,28 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"whole word before comma and space", u"col"_s, u"col, x"_s, true, false, false, true},
         MatchCase{"plural is another word", u"col"_s, u"cols"_s, true, false, false, false},
         MatchCase{"full stop is no boundary", u"col"_s, u"col."_s, true, false, false, false},
-        MatchCase{"brackets are no boundary", u"col"_s, u"(col)"_s, true, false, false, false},
+        MatchCase{"brackets are word boundaries", u"tva"_s, u"taxe (TVA)"_s, true, false, false, true},
+        MatchCase{"a semicolon is a word boundary", u"franchising"_s, u"franchigia; franchising"_s, true,
+                  false, false, true},
+        MatchCase{"a bracketed qualifier is searched as typed", u"action (titre)"_s, u"action (titre)"_s,
+                  true, false, false, true},
         MatchCase{"comma without space is no boundary", u"col"_s, u"col,x"_s, true, false, false, false},
-        MatchCase{"search text with a hyphen never matches whole words", u"haut-col"_s, u"haut-col"_s, true,
-                  false, false, false},
+        MatchCase{"hyphenated search text finds itself with whole words", u"haut-col"_s, u"haut-col"_s, true,
+                  false, false, true},
+        MatchCase{"underscore in the search text finds itself with whole words", u"col_x"_s, u"col_x"_s, true,
+                  false, false, true},
+        MatchCase{"comma and space in the search text find themselves with whole words", u"col, x"_s,
+                  u"col, x"_s, true, false, false, true},
+        MatchCase{"space finds a hyphen", u"arrière boutique"_s, u"arrière-boutique"_s, false, false, true,
+                  true},
+        MatchCase{"hyphen finds a space", u"arrière-boutique"_s, u"arrière boutique"_s, false, false, true,
+                  true},
+        MatchCase{"space finds a hyphen with whole words", u"arrière boutique"_s, u"arrière-boutique"_s, true,
+                  false, true, true},
+        MatchCase{"hyphen finds a space with whole words", u"arrière-boutique"_s, u"arrière boutique"_s, true,
+                  false, true, true},
+        MatchCase{"typographic apostrophe finds the straight one", u"taux d’intérêt"_s, u"taux d'intérêt"_s,
+                  true, false, true, true},
         MatchCase{"substring without whole words", u"col"_s, u"cols"_s, false, false, false, true},
         MatchCase{"case ignored by default", u"BILAN"_s, u"bilan"_s, false, false, false, true},
         MatchCase{"case-sensitive search", u"BILAN"_s, u"bilan"_s, false, true, false, false},
@@ -189,7 +208,7 @@ TEST(CandidatePreparer, GivesThePreparedComposedCandidate) {
                     if (p)
                         composed += QLatin1Char(' ') + *p + QLatin1Char(' ');
                 for (int o = 0; o < 8; ++o) {
-                    const QString expected = PrepareCandidateText(composed, o & 1, o & 2, o & 4);
+                    const QString expected = rules::PrepareCandidateText(composed, o & 1, o & 2, o & 4);
                     ASSERT_EQ(preparers[o]->prepare({pa, pb, pn}).toString(), expected)
                         << "[" << composed.toStdString() << "] options " << o;
                 }
@@ -198,7 +217,7 @@ TEST(CandidatePreparer, GivesThePreparedComposedCandidate) {
     }
 }
 
-// The full search's finder answers as TextContains for every pair of texts, empty ones included.
+// The full search's finder answers as containment does for every pair of texts, empty ones included.
 TEST(TextFinder, AgreesWithTextContains) {
     const std::vector<QString> texts = {
         u""_s,           u"a"_s,     u" commerce "_s, u"e-commerce"_s,  u"commerc"_s,     u"commercemerce"_s,
@@ -206,7 +225,7 @@ TEST(TextFinder, AgreesWithTextContains) {
     for (const QString& find : texts) {
         const TextFinder finder(find);
         for (const QString& text : texts)
-            EXPECT_EQ(finder.foundIn(text), TextContains(text, find))
+            EXPECT_EQ(finder.foundIn(text), rules::TextContains(text, find))
                 << "[" << find.toStdString() << "] in [" << text.toStdString() << "]";
     }
 }
@@ -215,14 +234,25 @@ TEST(CandidatePreparer, GrowsForLongParts) {
     CandidatePreparer preparer(true, false, true);
     const QString longText = QString(u"Œ-"_s).repeated(400);
     EXPECT_EQ(preparer.prepare({&longText}).toString(),
-              PrepareCandidateText(u" "_s + longText + u" "_s, true, false, true));
+              rules::PrepareCandidateText(u" "_s + longText + u" "_s, true, false, true));
     const QString shortText = u"x"_s;
     EXPECT_EQ(preparer.prepare({&shortText}).toString(), u" x "_s);
 }
 
-TEST(PrepareCandidateText, ReplacesSeparatorsOnlyForWholeWords) {
-    EXPECT_EQ(PrepareCandidateText(u"a-b_c, d,e"_s, true, true, false), u"a b c d,e"_s);
-    EXPECT_EQ(PrepareCandidateText(u"a-b_c, d,e"_s, false, true, false), u"a-b_c, d,e"_s);
+TEST(CandidatePreparer, ReplacesHyphensAlwaysAndOtherSeparatorsForWholeWords) {
+    const QString text = u"a-b_c, d,e"_s;
+    EXPECT_EQ(CandidatePreparer(true, true, false).prepare({&text}).toString(), u" a b c d,e "_s);
+    EXPECT_EQ(CandidatePreparer(false, true, false).prepare({&text}).toString(), u" a b_c, d,e "_s);
+}
+
+TEST(PrepareSearchText, TakesTheCandidatesSeparatorRule) {
+    EXPECT_EQ(PrepareSearchText(u"a-b_c, d,e"_s, true, true, false), u" a b c d,e "_s);
+    EXPECT_EQ(PrepareSearchText(u"a-b_c, d,e"_s, false, true, false), u"a b_c, d,e"_s);
+}
+
+TEST(FoldForComparison, FoldsCaseAccentsApostrophesAndSeparators) {
+    EXPECT_EQ(FoldForComparison(u"Arrière-Boutique_X, Œuvre d’Été (a);b"_s),
+              u"arriere boutique x oeuvre d'ete  a  b"_s);
 }
 
 TEST(HexPairsToText, DecodesPairs) {

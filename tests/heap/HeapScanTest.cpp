@@ -4,6 +4,7 @@
 #include "glossary/ContentModule.h"
 #include "glossary/GlossaryStore.h"
 #include "product/ProductConfig.h"
+#include "search/FullSearch.h"
 #include "search/Listing.h"
 #include "support/HeapScanner.h"
 #include "text/TextOps.h"
@@ -58,17 +59,26 @@ TEST_F(HeapScan, LeavesNoTermAfterSearchesAndClearedLists) {
             WipeRows(result.rows);
         }
         std::vector<ResultRow> all = AllRows(m_store, order, 2);
-        std::vector<QString> captions;
-        for (ResultRow& row : all)
-            captions.push_back(std::move(row.caption));
-        EXPECT_GE(SearchCaptions(captions, QStringLiteral("vent"), true), 0);
-        for (QString& caption : captions)
-            WipeText(caption);
+        EXPECT_GE(SearchCaptions(all, QStringLiteral("vent"), true), 0);
         WipeRows(all);
         for (const QString& letter : {QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("s")}) {
             std::vector<ResultRow> rows = FirstLetterRows(m_store, order, letter, 2);
             WipeRows(rows);
         }
+    }
+    // Texts without match: near terms by their forms, by the terms they hold, by typing errors, and
+    // none. Each step deciphers every entry and stems or measures its words.
+    for (const QString& text :
+         {QStringLiteral("commerçante"), QStringLiteral("la facture pro forma ci-jointe"),
+          QStringLiteral("amortisement"), QStringLiteral("xyzzyq")}) {
+        SearchRequest request;
+        request.boxText = text;
+        request.options.ignoreAccents = true;
+        SearchOutcome outcome = SearchGlossary(m_store, request);
+        EXPECT_EQ(outcome.kind, text == QStringLiteral("xyzzyq") ? SearchKind::None : SearchKind::NearTerms)
+            << text.toStdString();
+        WipeRows(outcome.rows);
+        WipeText(outcome.searchedText);
     }
     // The search text stands in the search box, on screen: it may spell a term.
     std::set<size_t> found;

@@ -111,6 +111,8 @@ fields)
     grep -Eq "(^|, )qt6-translations-l10n(,|$| )" <<<"$depends" || fail "Depends lacks qt6-translations-l10n: $depends"
     # Crypto++ is linked into the program (its shared library slowed every start): no dependency on it.
     ! grep -q 'libcrypto++' <<<"$depends" || fail "Depends names Crypto++, which is linked statically: $depends"
+    # So are the Snowball stemmers.
+    ! grep -q 'libstemmer' <<<"$depends" || fail "Depends names libstemmer, which is linked statically: $depends"
     [ "$(field Description | wc -l)" -gt 2 ] || fail "no long description"
     echo "Depends: $depends"
     echo "Installed-Size: $(field Installed-Size) KiB"

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -146,6 +147,36 @@ protected:
             click("imgInfo");
     }
 
+    /// A listed term as a translator may type or paste it without its matching: in the plural, with one
+    /// letter dropped or two swapped, after an elided article, or inside a phrase.
+    void pasteNearText() {
+        const int rows = m_list->model()->rowCount();
+        if (rows == 0)
+            return;
+        QString term = m_list->model()->index(int(m_random.bounded(quint32(rows))), 0).data().toString();
+        const qsizetype at = qsizetype(m_random.bounded(quint32(std::max<qsizetype>(term.size() - 1, 1))));
+        switch (m_random.bounded(5)) {
+        case 0:
+            term += QLatin1Char('s');
+            break;
+        case 1:
+            term.remove(at, 1);
+            break;
+        case 2:
+            if (at + 1 < term.size())
+                std::swap(term[at], term[at + 1]);
+            break;
+        case 3:
+            term = QStringLiteral("l\u2019") + term;
+            break;
+        default:
+            term = QStringLiteral("la ") + term + QStringLiteral(" ci-jointe,");
+        }
+        QApplication::clipboard()->setText(term);
+        m_edit->selectAll();
+        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    }
+
     /// One random step; true when it may have run a full search.
     bool step() {
         switch (m_random.bounded(24)) {
@@ -206,6 +237,10 @@ protected:
         case 21:
             QTest::keyClick(m_list, Qt::Key_C, Qt::ControlModifier);
             return false;
+        case 22:
+            pasteNearText();
+            QTest::keyClick(m_edit, Qt::Key_Return);
+            return true;
         default:
             QTest::qWait(int(m_random.bounded(12)));
             return false;
@@ -228,14 +263,22 @@ protected:
         const QString label = m_count->text();
         if (label.isEmpty())
             return checks;
-        const QString number = label.section(QLatin1Char(' '), 0, 0);
+        // A count of matches begins with its number; a list of near terms says there is no match for the
+        // quoted text, then how many near terms it lists.
+        const bool near = !label.front().isDigit();
+        const QString number = near ? label.mid(label.lastIndexOf(QLatin1Char('"')) + 1)
+                                          .remove(QRegularExpression(QStringLiteral("[^0-9 ]")))
+                                          .simplified()
+                                          .section(QLatin1Char(' '), 0, 0)
+                                    : label.section(QLatin1Char(' '), 0, 0);
         EXPECT_EQ(number.toInt(), rows) << "step " << stepNo << ": the count reads \"" << label.toStdString()
                                         << "\" beside " << rows << " rows";
         ++checks;
-        if (!afterSearch || columns < 2)
+        nearLists += near;
+        if (!afterSearch || columns < 2 || near)
             return checks;
         // Every listed row matches the search text under the options it ran with.
-        const QString search = rules::trim(m_edit->text());
+        const QString search = rules::searched(m_edit->text());
         const bool orderAB = checked("rbDisplayOrder1");
         for (int r = 0; r < rows; ++r) {
             const QString caption = model->index(r, 0).data().toString();
@@ -257,7 +300,8 @@ protected:
     QLabel* m_count = nullptr;
     QTimer m_closer;
     QRandomGenerator m_random;
-    int m_resets = 0; ///< times the list was emptied and filled again
+    int m_resets = 0;  ///< times the list was emptied and filled again
+    int nearLists = 0; ///< steps that showed near terms for a text without match
 };
 
 TEST_F(Storm, EveryStepLeavesAConsistentView) {
@@ -275,8 +319,9 @@ TEST_F(Storm, EveryStepLeavesAConsistentView) {
         searches += searched;
         checks += checkView(searched, i);
     }
-    std::printf("storm: seed %u, %d steps, %d full searches listed, %ld checks\n", seed, steps, searches,
-                checks);
+    std::printf(
+        "storm: seed %u, %d steps, %d full searches listed, %d steps showing near terms, %ld checks\n", seed,
+        steps, searches, nearLists, checks);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-// What the real window leaves in memory: after a full search and a cleared search box, the process's
-// memory (live and freed heap blocks alike) holds no term that the list does not show. Some terms are
-// ordinary words that the interface texts and Qt hold anyway ("garantie", "fusion"); a window over a
-// small fixture glossary shows which, and those cannot be told apart here.
+// What the real window leaves in memory: after full searches (with matches and with near terms) and a
+// cleared search box, the process's memory (live and freed heap blocks alike) holds no term that the
+// list does not show. Some terms are ordinary words that the interface texts and Qt hold anyway
+// ("garantie", "fusion"); a window over a small fixture glossary shows which, and those cannot be told
+// apart here.
 
 #include "glossary/ContentModule.h"
 #include "glossary/GlossaryStore.h"
@@ -65,14 +66,18 @@ TEST(WindowMemory, HoldsNoTermBeyondTheShownRows) {
     auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("lvResults"));
     auto* count = window->findChild<QLabel*>(QStringLiteral("lblResultsCount"));
 
-    QTest::keyClicks(edit, QStringLiteral("vente"));
-    QTest::keyClick(edit, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !count->text().isEmpty(); }));
-    QTest::qWait(50);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::qWait(200); // the start letter is listed again
-    QCoreApplication::processEvents();
+    // Matches, then near terms by typing error and by forms.
+    for (const QString& text :
+         {QStringLiteral("vente"), QStringLiteral("affranchisement"), QStringLiteral("marges brutes")}) {
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !count->text().isEmpty(); }));
+        QTest::qWait(50);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::qWait(200); // the start letter is listed again
+        QCoreApplication::processEvents();
+    }
 
     std::set<QString> shown;
     const QAbstractItemModel* model = list->model();

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The matching rules written out from their statement, for tests and fuzz targets to compare the code
-// under test with: nothing here calls it.
+// under test with: nothing here calls it. TextContains and PrepareCandidateText state the full search's
+// containment and candidate preparation, which the program runs as TextFinder and CandidatePreparer.
 namespace rules {
 
 /// The accent table: the replacement of one code unit, or the unit itself when the table has no row.
@@ -49,6 +50,49 @@ inline QString trim(const QString& text) {
     return text.mid(start, end - start);
 }
 
+/// Whether strFind stands in strText; an empty strFind never does, not even in an empty text.
+inline bool TextContains(const QString& strText, const QString& strFind) {
+    return !strFind.isEmpty() && strText.contains(strFind);
+}
+
+/// One entry's candidate text prepared for comparison: "-" read as a space, and with whole words "_",
+/// "(", ")" and ";" too, then every ", " as one space; then lowered unless case counts, then folded when
+/// accents are ignored.
+inline QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
+                                    bool blnIgnoreAccents) {
+    QString s = strText;
+    s.replace(QLatin1Char('-'), QLatin1Char(' '));
+    if (blnWholeWords) {
+        for (const char separator : {'_', '(', ')', ';'})
+            s.replace(QLatin1Char(separator), QLatin1Char(' '));
+        s.replace(QStringLiteral(", "), QStringLiteral(" "));
+    }
+    if (!blnCaseSensitive)
+        s = lower(s);
+    return blnIgnoreAccents ? fold(s) : s;
+}
+
+/// The text a full search looks for: trimmed, then without the characters other than letters, digits
+/// and marks at its ends, but for a bracket that the text closes or opens.
+inline QString searched(const QString& text) {
+    QString t = trim(text);
+    while (!t.isEmpty() && !t.front().isLetterOrNumber() && !t.front().isMark()) {
+        const QChar c = t.front();
+        if ((c == u'(' && t.indexOf(u')', 1) > 0) || (c == u'[' && t.indexOf(u']', 1) > 0))
+            break;
+        t.remove(0, 1);
+    }
+    while (!t.isEmpty() && !t.back().isLetterOrNumber() && !t.back().isMark()) {
+        const QChar c = t.back();
+        const qsizetype last = t.size() - 1;
+        if ((c == u')' && t.lastIndexOf(u'(', last - 1) >= 0 && last > 0) ||
+            (c == u']' && t.lastIndexOf(u'[', last - 1) >= 0 && last > 0))
+            break;
+        t.chop(1);
+    }
+    return t;
+}
+
 /// Whether a full search for `search` (already trimmed) lists the row of these two terms.
 inline bool fullSearchMatches(const QString& termA, const QString& termB, const QString& search, bool inA,
                               bool inB, bool wholeWords, bool caseSensitive, bool ignoreAccents) {
@@ -58,12 +102,18 @@ inline bool fullSearchMatches(const QString& termA, const QString& termB, const 
     if (inB)
         candidate += QLatin1Char(' ') + termB + QLatin1Char(' ');
     QString needle = search;
-    if (wholeWords) {
-        candidate.replace(QLatin1Char('-'), QLatin1Char(' '));
-        candidate.replace(QLatin1Char('_'), QLatin1Char(' '));
-        candidate.replace(QStringLiteral(", "), QStringLiteral(" "));
-        needle = QLatin1Char(' ') + needle + QLatin1Char(' ');
+    // A hyphen reads as a space; with whole words an underscore, a bracket and a semicolon too, and a
+    // comma and space as one space: on both sides alike.
+    for (QString* side : {&candidate, &needle}) {
+        side->replace(QLatin1Char('-'), QLatin1Char(' '));
+        if (wholeWords) {
+            for (const char separator : {'_', '(', ')', ';'})
+                side->replace(QLatin1Char(separator), QLatin1Char(' '));
+            side->replace(QStringLiteral(", "), QStringLiteral(" "));
+        }
     }
+    if (wholeWords)
+        needle = QLatin1Char(' ') + needle + QLatin1Char(' ');
     if (!caseSensitive) {
         candidate = lower(candidate);
         needle = lower(needle);

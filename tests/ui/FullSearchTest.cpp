@@ -3,10 +3,13 @@
 #include "ui/panes/ResultsView.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest/QTest>
 
 namespace {
@@ -55,15 +58,13 @@ TEST_P(FullSearchOptionsTest, ListsTheMatchesWithTheirCount) {
     EXPECT_EQ(countLabel(), QString::number(n) + (n == 1 ? QStringLiteral(" correspondance")
                                                          : QStringLiteral(" correspondances")));
     EXPECT_EQ(selectedRow(), n > 0 ? 0 : -1);
-    // Each listed row's pair identifier is recorded at the row's index, the rest stays 0.
-    const std::vector<qint32> ids = resultIds();
-    ASSERT_EQ(ids.size(), smallGlossary().size());
+    // Each listed row records the pair it shows.
+    const std::vector<qint32> ids = rowPairIds();
+    ASSERT_EQ(ids.size(), size_t(n));
     for (qsizetype r = 0; r < n; ++r) {
         const FixturePair& pair = smallGlossary()[size_t(ids[size_t(r)])];
         EXPECT_EQ(c.orderBA ? pair.termB : pair.termA, c.captions[r]);
     }
-    for (size_t r = size_t(n); r < ids.size(); ++r)
-        EXPECT_EQ(ids[r], 0);
     // The focus is back in the search box, the caret after the text, nothing selected.
     EXPECT_TRUE(control<QLineEdit>("EditSearch")->hasFocus());
     EXPECT_FALSE(control<QLineEdit>("EditSearch")->hasSelectedText());
@@ -129,6 +130,67 @@ INSTANTIATE_TEST_SUITE_P(
                    .captions = {"acquisto"},
                    .subItems = {"achat"}}),
     [](const auto& info) { return caseName(info); });
+
+// "nota" is the translation of "remarque", the last of the four rows it lists; the row search that
+// typing starts would pick "nota bene", the first caption beginning with it.
+const std::vector<FixturePair>& notaGlossary() {
+    static const std::vector<FixturePair> pairs = {{"annotation", "annotazione"},
+                                                   {"nota bene", "nota bene"},
+                                                   {"note de débit", "nota di addebito"},
+                                                   {"remarque", "nota"}};
+    return pairs;
+}
+
+TEST_F(FullSearchTest, TheBestRowIsSelectedWhateverTheTypingPace) {
+    for (const bool rowSearchFirst : {false, true}) {
+        SCOPED_TRACE(rowSearchFirst ? "the row search ran before Enter" : "Enter before the row search");
+        open(fixtureConfig(), notaGlossary());
+        auto* timer = control<QTimer>("timerListViewSearch");
+        timer->setInterval(150);
+        type("nota");
+        if (rowSearchFirst) {
+            ASSERT_TRUE(waitUntil([&] { return !timer->isActive(); }));
+            ASSERT_EQ(selectedCaption(), "nota bene");
+        } else {
+            ASSERT_TRUE(timer->isActive()) << "the row search is still due when Enter is pressed";
+        }
+        QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return !timer->isActive(); }));
+        QTest::qWait(20);
+        EXPECT_EQ(captions(), QStringList({"annotation", "nota bene", "note de débit", "remarque"}));
+        EXPECT_EQ(selectedCaption(), "remarque");
+        EXPECT_EQ(countLabel(), "4 correspondances") << "Enter still says the count";
+        // The first Down goes into the list on the selected row, which a screen reader then reads.
+        QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Down);
+        EXPECT_TRUE(control<ResultsView>("lvResults")->hasFocus());
+        EXPECT_EQ(selectedCaption(), "remarque");
+        EXPECT_EQ(control<ResultsView>("lvResults")->currentIndex().row(), 3);
+    }
+}
+
+TEST_F(FullSearchTest, ATextWithoutMatchListsItsNearTermsAsRowsLikeAnyOther) {
+    open();
+    type("bilans");
+    clickSearch();
+    EXPECT_EQ(captions(), QStringList({"bilan"}));
+    EXPECT_EQ(subItems(), QStringList({"bilancio"}));
+    EXPECT_EQ(selectedCaption(), "bilan");
+    EXPECT_EQ(countLabel(), "Aucune correspondance pour \"bilans\" ; 1 terme proche");
+    EXPECT_FALSE(allDataShown());
+    clickButton(control<QRadioButton>("rbIntLang2"));
+    EXPECT_EQ(countLabel(), "Nessuna concordanza per \"bilans\"; 1 termine simile");
+    // The display order searches again, as after matches.
+    clickButton(control<QRadioButton>("rbDisplayOrder2"));
+    EXPECT_EQ(captions(), QStringList({"bilancio"}));
+    EXPECT_EQ(countLabel(), "Nessuna concordanza per \"bilans\"; 1 termine simile");
+    // The row is copied as a matching row is.
+    control<ResultsView>("lvResults")->setFocus();
+    QTest::keyClick(control<ResultsView>("lvResults"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "bilancio");
+    // Typing again forgets the search, as after matches.
+    type("x");
+    EXPECT_EQ(countLabel(), "");
+}
 
 TEST_F(FullSearchTest, EnterSearchesFromTheSearchBox) {
     open();

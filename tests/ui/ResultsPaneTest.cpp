@@ -39,8 +39,9 @@ TEST_F(ResultsPaneContract, ShowingRowsSelectsTheFirstAndRecordsTheirPairs) {
     EXPECT_EQ(pane->rowCount(), 3);
     EXPECT_EQ(pane->selectedId(), 10);
     EXPECT_EQ(pane->selectedCaption(), u"achat");
-    EXPECT_EQ(pane->resultIDs()[2], 12);
-    EXPECT_EQ(pane->resultIDs()[3], 0) << "the rest stays zero";
+    pane->selectRow(2);
+    EXPECT_EQ(pane->selectedId(), 12);
+    EXPECT_EQ(pane->selectedCaption(), u"bilan");
 
     pane->clear(true);
     EXPECT_FALSE(pane->showRows({}));

@@ -65,6 +65,10 @@ TEST_F(ScreenReaderTest, TheSearchOutcomeIsAnnouncedAndTheFocusStaysInTheBox) {
         {"no match, interface A", "rbIntLang1", u"zzzz"_s, u"0 "_s + config.intA.strMatchesWord},
         {"one match, interface B", "rbIntLang2", u"bilan"_s, u"1 "_s + config.intB.strMatchWord},
         {"no match, interface B", "rbIntLang2", u"zzzz"_s, u"0 "_s + config.intB.strMatchesWord},
+        {"near terms, interface A", "rbIntLang1", u"bilans"_s,
+         u"Aucune correspondance pour \"bilans\" ; 1 terme proche"_s},
+        {"near terms, interface B", "rbIntLang2", u"bilans"_s,
+         u"Nessuna concordanza per \"bilans\"; 1 termine simile"_s},
     };
     open();
     for (const Case& c : cases) {
@@ -81,15 +85,25 @@ TEST_F(ScreenReaderTest, TheSearchOutcomeIsAnnouncedAndTheFocusStaysInTheBox) {
 }
 
 TEST_F(ScreenReaderTest, TheFirstDownFromTheBoxFocusesTheCurrentRow) {
+    // A match by its term, a match by its translation, and a near term.
+    const struct {
+        QString text;
+        QString row;
+    } cases[] = {{u"bilan"_s, u"bilan"_s}, {u"offerta"_s, u"offre"_s}, {u"bilans"_s, u"bilan"_s}};
     open();
-    search(u"bilan"_s);
-    QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Down);
-    ASSERT_EQ(QApplication::focusWidget(), control("lvResults"));
-    QAccessibleInterface* cell = face("lvResults")->focusChild();
-    ASSERT_NE(cell, nullptr) << "the list took the focus, but no row holds it";
-    // A tree view's cells are tree items, which the accessibility bus calls table cells.
-    EXPECT_TRUE(cell->role() == QAccessible::TreeItem || cell->role() == QAccessible::Cell) << cell->role();
-    EXPECT_EQ(cell->text(QAccessible::Name), u"bilan"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        control("EditSearch")->setFocus();
+        search(c.text);
+        QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Down);
+        ASSERT_EQ(QApplication::focusWidget(), control("lvResults"));
+        QAccessibleInterface* cell = face("lvResults")->focusChild();
+        ASSERT_NE(cell, nullptr) << "the list took the focus, but no row holds it";
+        // A tree view's cells are tree items, which the accessibility bus calls table cells.
+        EXPECT_TRUE(cell->role() == QAccessible::TreeItem || cell->role() == QAccessible::Cell)
+            << cell->role();
+        EXPECT_EQ(cell->text(QAccessible::Name), c.row);
+    }
 }
 
 TEST_F(ScreenReaderTest, ColumnsAreNamedByLanguageAndCellsSpeakOnce) {

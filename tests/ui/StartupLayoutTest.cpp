@@ -55,7 +55,8 @@ TEST_F(StartupTest, ProductStartsNarrowWithTheStartLetterListed) {
     EXPECT_EQ(control<ResultsView>("lvResults")->columnWidth(1), 255);
     EXPECT_EQ(countLabel(), "");
     EXPECT_EQ(control<QLineEdit>("EditSearch")->maxLength(), 40);
-    EXPECT_EQ(resultIds().size(), smallGlossary().size());
+    EXPECT_EQ(rowPairIds(), std::vector<qint32>({1, 2, 3})) << "each row records its pair";
+    EXPECT_EQ(selectedRow(), 0);
     EXPECT_FALSE(control<QProgressBar>("progressSearch")->isVisible());
     EXPECT_EQ(control<QProgressBar>("progressSearch")->geometry(), QRect(8, 248, 500, 17));
 }

@@ -114,8 +114,18 @@ bool waitUntil(const std::function<bool()>& pred, int timeoutMs) {
     return QTest::qWaitFor(pred, timeoutMs);
 }
 
-std::vector<qint32> WindowTest::resultIds() const {
-    return control<ResultsPane>("pResults")->resultIDs();
+std::vector<qint32> WindowTest::rowPairIds() const {
+    auto* list = control<ResultsView>("lvResults");
+    const auto* pane = control<ResultsPane>("pResults");
+    const int selected = selectedRow();
+    std::vector<qint32> ids;
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        list->selectRow(r);
+        ids.push_back(pane->selectedId());
+    }
+    if (selected >= 0)
+        list->selectRow(selected);
+    return ids;
 }
 
 bool WindowTest::allDataShown() const {

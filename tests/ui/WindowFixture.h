@@ -78,8 +78,9 @@ protected:
         EXPECT_NE(found, nullptr) << "no " << name;
         return found;
     }
-    /// The pair identifiers the list records for its rows, one per entry of the glossary.
-    std::vector<qint32> resultIds() const;
+    /// The pair identifier of each listed row, as the pane gives it for the selected row: each row is
+    /// selected in turn, then the selection is put back.
+    std::vector<qint32> rowPairIds() const;
     /// Whether the list holds the whole table in display order.
     bool allDataShown() const;
     /// The About memo's text as composed, line breaks as CR LF.

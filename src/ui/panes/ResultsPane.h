@@ -69,8 +69,6 @@ public:
     QString selectedCaption() const;
     /// The text a copy or a drag of the selected row takes, as the pointer last stood over the list.
     QString pointedText() const;
-    /// The pair identifier of each listed row at the row's index, then zeros.
-    const std::vector<qint32>& resultIDs() const { return ResultIDs; }
     /// Whether the list holds the whole table in display order.
     bool allDataShown() const { return blnAllDataShown; }
     void setAllDataShown(bool shown) { blnAllDataShown = shown; }
