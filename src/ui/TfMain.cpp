@@ -26,6 +26,15 @@
 
 namespace {
 
+// Whether the key types text into a text box: a printable character, without a modifier that makes
+// it a command.
+bool typesText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty() || text.front().unicode() < 0x20 || text.front().unicode() == 0x7F)
+        return false;
+    return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
 // Designed client area and the distances of the bottom-right controls to its edges.
 constexpr int kDesignedWidth = 827;
 constexpr int kDesignedHeight = 411;
@@ -61,6 +70,8 @@ void TfMain::FormCreate() {
     LoadIntLangA();
     setCountLabel(QString());
     m_options->applyConfiguration(m_config);
+    if (!platform::canStayOnTop())
+        m_options->disableStayOnTop();
     if (m_config.blnShowNotes)
         m_notes->show();
     else
@@ -74,6 +85,20 @@ void TfMain::FormCreate() {
     placeAboutPanel(AboutPanel::kShortHeight);
 
     FirstLetterSearch(true);
+    // The interface starts in the desktop's language where it is the other interface's; nothing of
+    // this choice is kept.
+    if (desktopInterface() == Interface::B)
+        m_options->chooseInterface(Interface::B);
+}
+
+Interface TfMain::desktopInterface() const {
+    for (const QString& language : platform::desktopLanguages()) {
+        if (language == m_config.intA.strToolkitLanguage)
+            return Interface::A;
+        if (language == m_config.intB.strToolkitLanguage)
+            return Interface::B;
+    }
+    return Interface::A;
 }
 
 void TfMain::applyCompactLayout() {
@@ -130,6 +155,20 @@ void TfMain::EnableControls(bool bAction) {
     miAbout->setEnabled(bAction);
 }
 
+void TfMain::beginWork() {
+    EnableControls(false);
+    for (QShortcut* shortcut : m_shortcuts)
+        shortcut->setEnabled(false);
+}
+
+void TfMain::endWork() {
+    for (QShortcut* shortcut : m_shortcuts)
+        shortcut->setEnabled(true);
+    // Nothing under the About panel is enabled while it shows.
+    if (!m_about->isVisible())
+        EnableControls(true);
+}
+
 void TfMain::setCountLabel(const QString& text) {
     m_status->setCountText(text);
 }
@@ -141,7 +180,7 @@ void TfMain::FullSearch() {
         platform::showMessage(this, strMsgMinLength);
         return;
     }
-    EnableControls(false);
+    beginWork();
     m_waitCursor.set();
     platform::pumpMessages();
 
@@ -185,7 +224,7 @@ void TfMain::FullSearch() {
 
     m_waitCursor.restore();
     platform::pumpMessages();
-    EnableControls(true);
+    endWork();
     m_search->SetEditBoxFocus();
     // Said after the focus is back in the box, so that the box's own announcement does not cover it.
     m_status->announceCount();
@@ -221,7 +260,7 @@ void TfMain::FirstLetterSearch(bool blnAppStart) {
 }
 
 void TfMain::ShowAllData() {
-    EnableControls(false);
+    beginWork();
     m_waitCursor.set();
     platform::pumpMessages();
 
@@ -231,7 +270,7 @@ void TfMain::ShowAllData() {
 
     m_waitCursor.restore();
     platform::pumpMessages();
-    EnableControls(true);
+    endWork();
     m_results->setAllDataShown(true);
     setCountLabel(QString());
     m_search->SetEditBoxFocus();
@@ -394,6 +433,7 @@ void TfMain::createShortcuts() {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, handler);
+        m_shortcuts.push_back(shortcut);
     };
     bind(QKeySequence::Find, [this] { focusSearchKey(false); });
     bind(QKeySequence(Qt::Key_F6), [this] { focusSearchKey(true); });
@@ -431,11 +471,20 @@ bool TfMain::event(QEvent* event) {
 }
 
 void TfMain::keyPressEvent(QKeyEvent* event) {
-    // Escape closes the About panel as a click on it does; while it shows, no control holds the focus.
-    if (event->key() == Qt::Key_Escape && m_about->isVisible()) {
-        event->accept();
-        CloseAboutPanel();
-        return;
+    // While the About panel shows, the panel or one of its controls holds the focus, and the keys they
+    // do not take come here. Escape closes it as a click on it does. Enter, or a key that types text,
+    // closes it too and goes to the search box, the typed text with it: nothing typed while the panel
+    // shows at start-up is lost.
+    if (m_about->isVisible()) {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const bool types = typesText(*event);
+        if (event->key() == Qt::Key_Escape || enter || types) {
+            event->accept();
+            CloseAboutPanel();
+            if (types)
+                m_search->typeIntoSearchBox(*event);
+            return;
+        }
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_search->canSearch()) {
         event->accept();

@@ -22,6 +22,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 class AboutPanel;
 class NotesPanel;
@@ -29,6 +30,7 @@ class OptionsPanel;
 class QAction;
 class QLabel;
 class QMenu;
+class QShortcut;
 class ResultsPane;
 class SearchRow;
 class StatusLine;
@@ -65,6 +67,10 @@ private:
     void FormClick();
     void FormDestroy();
     void EnableControls(bool bAction);
+    /// Around a long operation that pumps messages: the controls and the window's shortcuts are
+    /// disabled while it runs, so that no key queued meanwhile starts another flow inside it.
+    void beginWork();
+    void endWork();
     void placeAnchoredControls();
     void placeAboutPanel(int height);
 
@@ -89,6 +95,8 @@ private:
     void LoadIntLangB();
     void loadInterface(Interface intLang);
     void SetInterfaceLang();
+    /// The interface whose language the desktop wants first; A when it wants neither.
+    Interface desktopInterface() const;
 
     // About panel and window options
     void LoadAboutPanel();
@@ -131,4 +139,5 @@ private:
     QMenu* menuSystem = nullptr;
     QAction* miAbout = nullptr;
     QAction* miClose = nullptr;
+    std::vector<QShortcut*> m_shortcuts;
 };

@@ -39,6 +39,10 @@ FRENCH = {
     "copy translation": "Copier la traduction",
     "italian radio": "Italien",
     "about": "À propos du programme",
+    "legal": ("Mentions légales", "ABSENCE DE GARANTIE"),
+    "copied": "Copié",
+    "reticked": r"coché de nouveau",
+    "maker": "Glossaire du commerce",
 }
 ITALIAN = {
     "box": "Testo da cercare",
@@ -48,6 +52,9 @@ ITALIAN = {
     "none": r"\b0 concordanz[ae]\b",
     "copy term": "Copiare il termine",
     "copy translation": "Copiare la traduzione",
+    "copied": "Copiato",
+    "reticked": r"di nuovo spuntato",
+    "maker": "Glossaire du commerce",
 }
 # Roles that only a top-level window may have; a pane with one of them is dropped by screen readers.
 WINDOW_ROLES = ("frame", "window", "dialog")
@@ -108,6 +115,17 @@ class Program:
 
     def find(self, name, roles):
         return [n for n, node_name, role in self.nodes() if node_name == name and role in roles]
+
+    def showing(self, name):
+        """Whether an object of that name shows."""
+        import pyatspi
+        for node, node_name, _ in self.nodes():
+            try:
+                if node_name == name and node.getState().contains(pyatspi.STATE_SHOWING):
+                    return True
+            except Exception:
+                pass
+        return False
 
     def close(self, what):
         self.activate()
@@ -320,8 +338,14 @@ def keyboard(processes, program_path):
 
 # --- Orca ---
 
+def tab_to_search_in(n):
+    """From Ctrl+F: the search box, then Tab over the button, the two display orders and the three
+    search options to the first box of the search-in group."""
+    return ["ctrl+f"] + ["Tab"] * (7 + n)
+
+
 def orca_steps(texts):
-    """(what, keys or text) of the walk that Orca hears."""
+    """(what, keys or text[, text typed after the keys]) of the walk that Orca hears, in one interface."""
     return [
         ("Tab across the window", ["Tab"] * 12),
         ("Ctrl+F", ["ctrl+f"]),
@@ -329,12 +353,18 @@ def orca_steps(texts):
         ("Enter: a search with 7 matches", ["Return"]),
         ("Down into the list", ["Down"]),
         ("Down again", ["Down"]),
+        ("Enter on a row", ["Return"]),
         ("Shift+F10: the row menu", ["shift+F10"]),
-        ("Escape", ["Escape"]),
+        ("Escape from the menu", ["Escape"]),
+        ("Shift+F10, Enter: copying the term", ["shift+F10", "Return"]),
         ("Ctrl+F, typing \"%s\"" % NONE, ["ctrl+f"], NONE),
         ("Enter: a search with none", ["Return"]),
         ("Escape, F1: the About panel", ["Escape", "F1"]),
-        ("Escape", ["Escape"]),
+        ("Tab in the About panel", ["Tab"]),
+        ("Escape from the About panel", ["Escape"]),
+        ("unticking the first language to search in", tab_to_search_in(0) + ["space"]),
+        ("unticking the second one", ["Tab", "space"]),
+        ("ticking it again", ["space"]),
     ]
 
 
@@ -372,11 +402,17 @@ def orca(processes, program_path):
     marks = []
     with tempfile.TemporaryFile() as log:
         program = Program(processes, program_path, log)
-        time.sleep(2.0)
+        marks.append(("French: start-up, the About panel", datetime.now().strftime("%H:%M:%S.%f")))
+        if not ds.wait_for(lambda: program.showing(FRENCH["about"]), 15, 0.2):
+            return ds.fail("the About panel did not show at start-up")
         program.activate()
-        time.sleep(1.0)
-        key("Escape")
-        time.sleep(1.0)
+        time.sleep(2.0)
+        # Typed while the start-up panel still shows (it closes itself ten seconds after it showed).
+        marks.append(("French: typing \"%s\", Enter, while the About panel shows" % SEVEN,
+                      datetime.now().strftime("%H:%M:%S.%f")))
+        type_text(SEVEN)
+        key("Return")
+        time.sleep(5.0)
         for interface, texts in (("French", FRENCH), ("Italian", ITALIAN)):
             if interface == "Italian":
                 radio = program.find(FRENCH["italian radio"], ("radio button",))
@@ -426,15 +462,37 @@ def orca(processes, program_path):
         seven += said_between(mark("Down into the list"), mark("Down again"))
         checks.expect(any(re.search(texts["seven"], text) for text in seven),
                       "%s: after Enter, Orca says /%s/" % (interface, texts["seven"]), seven)
-        none = said_between(mark("Enter: a search with none"), mark("Escape"))
+        none = said_between(mark("Enter: a search with none"), mark("Escape, F1: the About panel"))
         checks.expect(any(re.search(texts["none"], text) for text in none),
                       "%s: after Enter, Orca says /%s/" % (interface, texts["none"]), none)
         down = said_between(mark("Down into the list"), mark("Shift+F10: the row menu"))
         checks.expect("facture." in down and "fattura." in down,
                       "%s: after Down, Orca reads the first row's term and translation" % interface, down)
-        menu = said_between(mark("Shift+F10: the row menu"), mark("Ctrl+F, typing \"%s\"" % NONE))
+        menu = said_between(mark("Shift+F10: the row menu"), mark("Escape from the menu"))
         checks.expect(any(texts["copy term"] in text for text in menu),
                       "%s: after Shift+F10, Orca reads the menu's first entry" % interface, menu)
+        enter = said_between(mark("Enter on a row"), mark("Shift+F10: the row menu"))
+        checks.expect(not any(re.search(texts["seven"], text) or texts["box"] in text for text in enter),
+                      "%s: Enter on a row neither searches again nor goes back to the box" % interface, enter)
+        copied = said_between(mark("Shift+F10, Enter: copying the term"), mark("Ctrl+F, typing \"%s\"" % NONE))
+        checks.expect(any(texts["copied"] in text for text in copied),
+                      "%s: after a copy from the row menu, Orca says \"%s\"" % (interface, texts["copied"]), copied)
+        link = said_between(mark("Tab in the About panel"), mark("Escape from the About panel"))
+        checks.expect(any(texts["maker"] in text for text in link),
+                      "%s: Tab in the About panel reaches the maker's link, read by the maker's name" % interface,
+                      link)
+        reticked = said_between(mark("unticking the second one"), mark("ticking it again"))
+        checks.expect(any(re.search(texts["reticked"], text) for text in reticked),
+                      "%s: unticking the last language says that the other is ticked again" % interface, reticked)
+
+    startup = said_between("French: start-up, the About panel", "French: Tab across the window")
+    checks.expect(not any(legal in text for text in startup for legal in FRENCH["legal"]),
+                  "at start-up, Orca reads no legal text from below the About panel's edge", startup)
+    typed = said_between("French: typing \"%s\", Enter, while the About panel shows" % SEVEN,
+                         "French: Tab across the window")
+    checks.expect(any(re.search(FRENCH["seven"], text) for text in typed),
+                  "typing and Enter while the start-up About panel shows search: Orca says /%s/" % FRENCH["seven"],
+                  typed)
     if status != 0:
         checks.failures.append("exit")
     if checks.failures:

@@ -1,5 +1,6 @@
 #include "ui/panes/ResultsView.h"
 
+#include "ui/panes/ResultsAccessible.h"
 #include "ui/panes/ResultsModel.h"
 
 #include <QAccessible>
@@ -105,6 +106,10 @@ ResultsView::ResultsView(QWidget* parent) : QTreeView(parent) {
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
+QAccessibleInterface* ResultsView::createAccessibleInterface() {
+    return new ResultsAccessible(this);
+}
+
 int ResultsView::itemIndex() const {
     if (!selectionModel())
         return -1;
@@ -144,6 +149,13 @@ void ResultsView::keyPressEvent(QKeyEvent* event) {
         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         event->accept();
         Q_EMIT keyboardMenuRequested(currentRowCorner());
+        return;
+    }
+    // Enter on a row keeps the row and the focus: the list does not pass it on to the window, whose
+    // Enter runs the full search and puts the focus back in the search box.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QTreeView::keyPressEvent(event);
+        event->accept();
         return;
     }
     QTreeView::keyPressEvent(event);
