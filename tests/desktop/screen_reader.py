@@ -339,9 +339,10 @@ def keyboard(processes, program_path):
 # --- Orca ---
 
 def tab_to_search_in(n):
-    """From Ctrl+F: the search box, then Tab over the button, the two display orders and the three
-    search options to the first box of the search-in group."""
-    return ["ctrl+f"] + ["Tab"] * (7 + n)
+    """From Ctrl+F: the search box, then Tab over the button, the ticked display order (Tab enters a
+    group of radio buttons on its ticked one) and the three search options to the first box of the
+    search-in group, and n boxes on."""
+    return ["ctrl+f"] + ["Tab"] * (6 + n)
 
 
 def orca_steps(texts):

@@ -358,6 +358,10 @@ TEST_F(ScreenReaderTest, ACopyIsConfirmedOnceThroughTheCountsNotification) {
         const bool italian = QByteArray(interface) == "rbIntLang2";
         const QString confirmation = italian ? u"Copiato"_s : u"Copié"_s;
         ASSERT_TRUE(waitUntil([&] { return notificationName() == confirmation; }));
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(control("lblResultsCount"))
+                        ->text(QAccessible::Description)
+                        .isEmpty())
+            << "the count's description is not read with the confirmation";
         EXPECT_EQ(QGuiApplication::clipboard()->text(), u"action "_s);
         // Through the count's notification, which still shows the count and reads it again after.
         EXPECT_EQ(countLabel(),

@@ -65,11 +65,11 @@ AboutPanel::AboutPanel(const QString& makerWebAddress, QWidget* parent)
     Image1->setGeometry(10, 110, 64, 64);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(226, 120, 88, 36);
-    // The maker's logo is the link to the maker's web page, for the keyboard as for the mouse; the
-    // developer label beside it is its label.
+    // The maker's logo is the link to the maker's web page, for the keyboard as for the mouse. The
+    // developer label beside it is read with the maker's name (retranslate), not as its label: screen
+    // readers leave a label out of the panel's text, and the link has a name of its own.
     Image2->setRole(accessibility::Role::Link);
     Image2->setToolTip(makerWebAddress);
-    lblAboutDevBy->setBuddy(Image2);
 
     memAboutExtraInfo->setObjectName(QStringLiteral("memAboutExtraInfo"));
     memAboutExtraInfo->setGeometry(10, kMemoTop, kMemoWidth, kMemoHeight);

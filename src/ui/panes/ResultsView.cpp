@@ -14,9 +14,29 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+// The width of the focus ring the style draws around the current row.
+constexpr int kRingWidth = 2;
+
+// Where a line of the font puts ink, from its baseline: the accents over the capitals rise above the
+// font's ascent (by three pixels in Tahoma at 11 pixels), and the descenders go down to its descent.
+struct Ink {
+    int above; ///< pixels above the baseline
+    int below; ///< pixels below it, the baseline's own row included
+    int height() const { return above + below; }
+};
+
+Ink inkOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const QRect capitals = metrics.tightBoundingRect(QStringLiteral(u"ÉÀÊÔÅÇ"));
+    const QRect descenders = metrics.tightBoundingRect(QStringLiteral("gjpqy"));
+    return Ink{std::max(metrics.ascent(), -capitals.top()),
+               std::max(metrics.descent(), std::max(capitals.bottom(), descenders.bottom()) + 1)};
+}
 
 // A row's cell as the style draws it (background, selection, focus), its text drawn from the one-line
 // layout the model keeps for the cell while its rows are shown. The style's own text drawing laid
@@ -26,6 +46,15 @@ namespace {
 class RowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The current row carries the focus ring, two pixels inside its edges: the row is as high as
+    // the ink of a line of the list's font (accents over the capitals, descenders) with a pixel of
+    // room between it and the ring above and below, so that the current row stays the most legible.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), inkOf(option.font).height() + 2 * (kRingWidth + 1)));
+        return size;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -61,8 +90,10 @@ public:
                 layout->setText(text);
                 layout->prepare(QTransform(), cell.font);
             }
-            // Centred as a one-line text drawn in the rectangle is.
-            const qreal top = textRect.top() + (textRect.height() - layout->size().height()) / 2;
+            // The ink, not the font's line, is centred in the row: the accents rise above the line.
+            const Ink ink = inkOf(cell.font);
+            const int baseline = cell.rect.top() + (cell.rect.height() - ink.height()) / 2 + ink.above;
+            const qreal top = baseline - QFontMetricsF(cell.font).ascent();
             painter->drawStaticText(QPointF(textRect.left(), top), *layout);
         } else {
             painter->drawText(textRect, int(cell.displayAlignment) | Qt::TextSingleLine | Qt::TextDontClip,

@@ -21,13 +21,15 @@ public:
     explicit AnnouncerLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
-            return QAccessibleWidget::text(t);
         const auto* label = static_cast<const QLabel*>(widget());
         const QVariant spoken = label->property(kSpoken);
-        if (spoken.isValid() && label->property(kSpokenOver).toString() == label->text())
-            return spoken.toString();
-        return label->text();
+        const bool saying = spoken.isValid() && label->property(kSpokenOver).toString() == label->text();
+        // What the label's description says of its own text does not fit what it says instead.
+        if (t == QAccessible::Description && saying)
+            return {};
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        return saying ? spoken.toString() : label->text();
     }
 };
 
