@@ -22,20 +22,17 @@ namespace {
 // The width of the focus ring the style draws around the current row.
 constexpr int kRingWidth = 2;
 
-// Where a line of the font puts ink, from its baseline: the accents over the capitals rise above the
-// font's ascent (by three pixels in Tahoma at 11 pixels), and the descenders go down to its descent.
-struct Ink {
-    int above; ///< pixels above the baseline
-    int below; ///< pixels below it, the baseline's own row included
-    int height() const { return above + below; }
-};
-
-Ink inkOf(const QFont& font) {
+// The height a row needs for a line of the font centred in it as the style centres text, with the
+// line's ink whole and `room` pixels clear above and below the ink. The accents over the capitals rise
+// above the font's ascent (by three pixels in Tahoma at 11 pixels) and the descenders may go below
+// its descent: the line is centred, so the larger overhang counts on both sides.
+int rowHeightFor(const QFont& font, int room) {
     const QFontMetrics metrics(font);
     const QRect capitals = metrics.tightBoundingRect(QStringLiteral(u"ÉÀÊÔÅÇ"));
     const QRect descenders = metrics.tightBoundingRect(QStringLiteral("gjpqy"));
-    return Ink{std::max(metrics.ascent(), -capitals.top()),
-               std::max(metrics.descent(), std::max(capitals.bottom(), descenders.bottom()) + 1)};
+    const int above = std::max(0, -capitals.top() - metrics.ascent());
+    const int below = std::max(0, std::max(capitals.bottom(), descenders.bottom()) + 1 - metrics.descent());
+    return metrics.height() + 2 * (std::max(above, below) + room);
 }
 
 // A row's cell as the style draws it (background, selection, focus), its text drawn from the one-line
@@ -52,7 +49,7 @@ public:
     // room between it and the ring above and below, so that the current row stays the most legible.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(std::max(size.height(), inkOf(option.font).height() + 2 * (kRingWidth + 1)));
+        size.setHeight(std::max(size.height(), rowHeightFor(option.font, kRingWidth + 1)));
         return size;
     }
 
@@ -90,10 +87,8 @@ public:
                 layout->setText(text);
                 layout->prepare(QTransform(), cell.font);
             }
-            // The ink, not the font's line, is centred in the row: the accents rise above the line.
-            const Ink ink = inkOf(cell.font);
-            const int baseline = cell.rect.top() + (cell.rect.height() - ink.height()) / 2 + ink.above;
-            const qreal top = baseline - QFontMetricsF(cell.font).ascent();
+            // Centred as a one-line text drawn in the rectangle is.
+            const qreal top = textRect.top() + (textRect.height() - layout->size().height()) / 2;
             painter->drawStaticText(QPointF(textRect.left(), top), *layout);
         } else {
             painter->drawText(textRect, int(cell.displayAlignment) | Qt::TextSingleLine | Qt::TextDontClip,
