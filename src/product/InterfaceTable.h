@@ -34,6 +34,10 @@ struct InterfaceTable {
     QString strTooManyPrefix;
     QString strTooManySuffix;
     QString strNoMatchFor;
+    /// After strNoMatchFor and the quoted text, before the number of near terms listed instead.
+    QString strNearTermsPrefix;
+    QString strNearTermWord;  ///< after the number 1
+    QString strNearTermsWord; ///< after any other number
 
     // Texts that each interface's loading routine writes directly.
     QString strOnTop;

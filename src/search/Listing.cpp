@@ -124,14 +124,16 @@ std::vector<ResultRow> AllRows(const GlossaryStore& store, DisplayOrder order, i
     return rows;
 }
 
-QString RowSearchKey(const QString& findText, bool ignoreAccents) {
+namespace {
+
+QString rowSearchKey(const QString& findText, bool ignoreAccents) {
     QString typed = SearchTextOf(findText);
     QString key = ignoreAccents ? ReplaceAccents(typed) : typed;
     WipeText(typed);
     return key;
 }
 
-bool CaptionBeginsWith(const QString& caption, const QString& key, bool ignoreAccents) {
+bool captionBeginsWith(const QString& caption, const QString& key, bool ignoreAccents) {
     QString folded = ignoreAccents ? ReplaceAccents(caption) : caption;
     QString lowered = LowerCaseAscii(folded);
     WipeText(folded);
@@ -140,10 +142,14 @@ bool CaptionBeginsWith(const QString& caption, const QString& key, bool ignoreAc
     return found;
 }
 
-int SearchCaptions(const std::vector<QString>& captions, const QString& findText, bool ignoreAccents) {
-    const QString key = RowSearchKey(findText, ignoreAccents);
-    for (size_t r = 0; r < captions.size(); ++r)
-        if (CaptionBeginsWith(captions[r], key, ignoreAccents))
-            return static_cast<int>(r);
-    return -1;
+} // namespace
+
+int SearchCaptions(const std::vector<ResultRow>& rows, const QString& findText, bool ignoreAccents) {
+    QString key = rowSearchKey(findText, ignoreAccents);
+    int found = -1;
+    for (size_t r = 0; r < rows.size() && found < 0; ++r)
+        if (captionBeginsWith(rows[r].caption, key, ignoreAccents))
+            found = static_cast<int>(r);
+    WipeText(key);
+    return found;
 }

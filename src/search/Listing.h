@@ -63,15 +63,8 @@ std::vector<ResultRow> FirstLetterRows(const GlossaryStore& store, DisplayOrder 
 /// Every entry of the display order's table, in table order.
 std::vector<ResultRow> AllRows(const GlossaryStore& store, DisplayOrder order, int numbOfLanguages);
 
-/// The row search's key for findText (already passed through LowerCaseAscii by the caller): read as
-/// SearchTextOf reads it, then folded when accents are ignored.
-QString RowSearchKey(const QString& findText, bool ignoreAccents);
-
-/// Whether a row's caption begins with key (from RowSearchKey), compared as the incremental search
-/// does. The folded and lowered copies of the caption are wiped before it returns.
-bool CaptionBeginsWith(const QString& caption, const QString& key, bool ignoreAccents);
-
-/// Row search: index of the first caption that begins with findText (already passed through
+/// Row search: index of the first row whose caption begins with findText (already passed through
 /// LowerCaseAscii by the caller, and read as SearchTextOf reads it), comparing as the incremental search
-/// does; -1 when none.
-int SearchCaptions(const std::vector<QString>& captions, const QString& findText, bool ignoreAccents);
+/// does: the key is folded when accents are ignored, each caption folded when they are, then "A" to "Z"
+/// lowered; -1 when none. The folded copies of the captions are wiped as it goes.
+int SearchCaptions(const std::vector<ResultRow>& rows, const QString& findText, bool ignoreAccents);

@@ -97,6 +97,20 @@ QString foldCase(QString s, bool blnCaseSensitive, bool blnIgnoreAccents) {
     return s;
 }
 
+// "-" always reads as a space (a hyphenated term and its spaced form are one); with whole words "_"
+// does too, and ", " becomes one space. In place: the text is copied once at most, and ", " shrinks
+// it without a new buffer.
+void replaceSeparators(QString& s, bool wholeWords) {
+    if (s.contains(QLatin1Char('-')))
+        s.replace(QLatin1Char('-'), QLatin1Char(' '));
+    if (!wholeWords)
+        return;
+    if (s.contains(QLatin1Char('_')))
+        s.replace(QLatin1Char('_'), QLatin1Char(' '));
+    if (s.contains(QStringLiteral(", ")))
+        s.replace(QStringLiteral(", "), QStringLiteral(" "));
+}
+
 } // namespace
 
 QString ReplaceAccents(const QString& strText) {
@@ -181,19 +195,22 @@ QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCa
     } else {
         s = std::move(forms);
     }
+    // The candidates' separators, so that a text with a hyphen finds itself, with whole words too.
+    replaceSeparators(s, blnWholeWords);
     return foldCase(std::move(s), blnCaseSensitive, blnIgnoreAccents);
 }
 
 QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                              bool blnIgnoreAccents) {
     QString s = strText;
-    if (blnWholeWords) {
-        // In place: the copy is made once, and ", " shrinks it without a new buffer.
-        s.replace(QLatin1Char('-'), QLatin1Char(' '));
-        s.replace(QLatin1Char('_'), QLatin1Char(' '));
-        s.replace(QStringLiteral(", "), QStringLiteral(" "));
-    }
+    replaceSeparators(s, blnWholeWords);
     return foldCase(std::move(s), blnCaseSensitive, blnIgnoreAccents);
+}
+
+QString FoldForComparison(const QString& strText) {
+    QString s = InGlossaryForms(strText);
+    replaceSeparators(s, true);
+    return foldCase(std::move(s), false, true);
 }
 
 namespace {
@@ -244,14 +261,16 @@ public:
     CandidateWriter(char16_t* out, bool wholeWords, bool caseSensitive, bool ignoreAccents)
         : m_out(out), m_wholeWords(wholeWords), m_lower(!caseSensitive), m_fold(ignoreAccents) {}
 
-    // Whole words: "-" and "_" read as spaces, then ", " as one space (the comma is held back until
-    // the next unit shows whether a space follows it).
+    // "-" reads as a space; with whole words "_" too, then ", " as one space (the comma is held back
+    // until the next unit shows whether a space follows it).
     void put(char16_t c) {
+        if (c == u'-')
+            c = u' ';
         if (!m_wholeWords) {
             putFolded(c);
             return;
         }
-        if (c == u'-' || c == u'_')
+        if (c == u'_')
             c = u' ';
         if (m_pendingComma) {
             m_pendingComma = false;

@@ -36,11 +36,13 @@ QString LowerCaseAscii(const QString& strText);
 QString RemoveBracketed(const QString& strText);
 
 /// The trimmed search text prepared for comparison under the three search options, in the glossary's
-/// forms (InGlossaryForms).
+/// forms (InGlossaryForms), with the candidates' separator rule: "-" reads as a space, and with whole
+/// words "_" too, and ", " as one space.
 QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                           bool blnIgnoreAccents);
 
-/// One entry's candidate text prepared for comparison under the same options.
+/// One entry's candidate text prepared for comparison under the same options: "-" reads as a space, and
+/// with whole words "_" too, and ", " as one space; then lower case and accents as the options say.
 QString PrepareCandidateText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                              bool blnIgnoreAccents);
 
@@ -76,6 +78,10 @@ private:
     std::u16string_view m_find;
     std::boyer_moore_horspool_searcher<std::u16string_view::const_iterator> m_searcher;
 };
+
+/// The text as the forgiving comparisons read it, whatever the options: in the glossary's forms, lower
+/// case, accents folded, "-" and "_" as spaces and ", " as one space.
+QString FoldForComparison(const QString& strText);
 
 /// Overwrites `length` bytes at `data` with 0xFF; the writes are kept even when the memory is about to
 /// be given back.

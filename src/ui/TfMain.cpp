@@ -68,7 +68,7 @@ void TfMain::FormCreate() {
     m_status->alignUnder(m_search->geometry());
 
     LoadIntLangA();
-    setCountLabel(QString());
+    forgetSearch();
     m_options->applyConfiguration(m_config);
     if (!platform::canStayOnTop())
         m_options->disableStayOnTop();
@@ -169,14 +169,35 @@ void TfMain::endWork() {
         EnableControls(true);
 }
 
-void TfMain::setCountLabel(const QString& text) {
-    m_status->setCountText(text);
+void TfMain::showSearch(SearchOutcome outcome) {
+    WipeRows(outcome.rows);
+    m_shownSearch = std::move(outcome);
+    drawCountLabel();
+}
+
+void TfMain::forgetSearch() {
+    m_shownSearch.reset();
+    drawCountLabel();
+}
+
+void TfMain::drawCountLabel() {
+    const InterfaceTable& T = m_interface == Interface::A ? m_config.intA : m_config.intB;
+    m_status->setCountText(m_shownSearch ? CountLabelText(*m_shownSearch, T, m_config.wholeListMode())
+                                         : QString());
 }
 
 void TfMain::FullSearch() {
     const SearchQuery query = m_search->query();
-    const QString& searchText = query.text;
-    if (searchText.size() < m_config.iMinSearchLength) {
+    SearchOptions options = m_options->searchOptions();
+    const bool showProgress = m_config.blnNotesSearchProgress && options.inNotes;
+    options.inNotes = m_config.blnSearchInNotes && options.inNotes;
+    const SearchRequest request{.boxText = query.text,
+                                .options = options,
+                                .order = query.order,
+                                .numbOfLanguages = m_config.iNumbOfLanguages,
+                                .minLength = m_config.iMinSearchLength,
+                                .maxResults = m_config.iMaxResults};
+    if (SearchTooShort(request)) {
         platform::showMessage(this, strMsgMinLength);
         return;
     }
@@ -188,38 +209,36 @@ void TfMain::FullSearch() {
     m_notes->SetNotesText(QString(), QString());
     if (m_config.blnSearchInNotes) {
         m_notes->clearNote();
-        setCountLabel(QString());
+        forgetSearch();
         platform::pumpMessages();
     }
 
-    SearchOptions options = m_options->searchOptions();
-    const bool showProgress = m_config.blnNotesSearchProgress && options.inNotes;
-    options.inNotes = m_config.blnSearchInNotes && options.inNotes;
     std::function<void()> progressStep;
     if (showProgress) {
         m_status->startProgress();
         progressStep = [this] { m_status->stepProgress(); };
     }
 
-    FullSearchResult result = FullSearchRows(m_store, searchText, options, query.order,
-                                             m_config.iNumbOfLanguages, m_config.iMaxResults, progressStep);
-    const int count = static_cast<int>(result.rows.size());
-    m_results->addRows(std::move(result.rows));
-    if (result.limitReached) {
+    SearchOutcome outcome = SearchGlossary(m_store, request, progressStep);
+    const int bestRow = outcome.bestRow;
+    m_results->addRows(std::move(outcome.rows));
+    if (outcome.limitReached) {
         m_waitCursor.restore();
         platform::showMessage(this, strMsgTooMany);
     }
     m_results->addColumns();
-    setCountLabel(QString::number(count) + QLatin1Char(' ') + (count == 1 ? strWordMatch : strWordMatches));
-    if (count > 0)
-        m_results->selectRow(0);
+    const bool listed = outcome.count > 0;
+    showSearch(outcome);
+    if (bestRow >= 0)
+        m_results->selectRow(bestRow);
     if (showProgress)
         m_status->stopProgress();
-    if (count > 0) {
+    if (listed) {
         m_results->setAllDataShown(false);
     } else if (m_config.wholeListMode()) {
+        // The whole table again, under the no-match text.
         ShowAllData();
-        setCountLabel(strMsgNoMatchFor + QStringLiteral(" \"") + searchText + QLatin1Char('"'));
+        showSearch(std::move(outcome));
     }
 
     m_waitCursor.restore();
@@ -256,7 +275,7 @@ void TfMain::FirstLetterSearch(bool blnAppStart) {
         return;
 
     if (m_results->showRows(FirstLetterRows(m_store, order, letter, m_config.iNumbOfLanguages)))
-        setCountLabel(QString());
+        forgetSearch();
 }
 
 void TfMain::ShowAllData() {
@@ -272,7 +291,7 @@ void TfMain::ShowAllData() {
     platform::pumpMessages();
     endWork();
     m_results->setAllDataShown(true);
-    setCountLabel(QString());
+    forgetSearch();
     m_search->SetEditBoxFocus();
 }
 
@@ -294,6 +313,12 @@ void TfMain::timerFirstLetterSearchTimer() {
     }
 }
 
+void TfMain::rowSearchDue() {
+    // After a full search the selection is its best row, whatever the typing's pace was.
+    if (!m_shownSearch)
+        SearchListView(m_search->query().rowSearchText);
+}
+
 void TfMain::SearchListView(const QString& FindText) {
     // Passing over a row gives the focus back to the search box; a match in row 0 leaves it alone.
     if (m_results->selectRowBeginningWith(FindText, m_options->searchOptions().ignoreAccents))
@@ -311,7 +336,7 @@ void TfMain::nameColumns() {
 void TfMain::displayOrderClick() {
     nameColumns();
     m_results->setAllDataShown(false);
-    if (!m_status->countText().isEmpty()) {
+    if (m_shownSearch) {
         FullSearch();
         return;
     }
@@ -365,6 +390,8 @@ void TfMain::loadInterface(Interface intLang) {
     m_columnNameA = texts.langAName;
     m_columnNameB = texts.langBName;
     nameColumns();
+    m_interface = intLang;
+    drawCountLabel();
 
     platform::useToolkitLanguage(T.strToolkitLanguage);
     setWindowTitle(texts.productTitle);
@@ -379,21 +406,11 @@ void TfMain::loadInterface(Interface intLang) {
 }
 
 void TfMain::SetInterfaceLang() {
-    const bool toA = m_options->chosenInterface() == Interface::A;
-    const InterfaceTable& from = toA ? m_config.intB : m_config.intA;
-    const InterfaceTable& to = toA ? m_config.intA : m_config.intB;
-    if (toA)
+    if (m_options->chosenInterface() == Interface::A)
         LoadIntLangA();
     else
         LoadIntLangB();
     m_options->swapLanguageRows();
-
-    // The plural goes before the singular: one language's singular begins its plural.
-    QString count = m_status->countText();
-    count.replace(from.strNoMatchFor, to.strNoMatchFor, Qt::CaseInsensitive);
-    count.replace(from.strMatchesWord, to.strMatchesWord, Qt::CaseInsensitive);
-    count.replace(from.strMatchWord, to.strMatchWord, Qt::CaseInsensitive);
-    setCountLabel(count);
     platform::setApplicationTitle(windowTitle());
 }
 

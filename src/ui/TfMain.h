@@ -17,11 +17,13 @@
 
 #include "glossary/GlossaryStore.h"
 #include "product/ProductConfig.h"
+#include "search/FullSearch.h"
 #include "search/Listing.h"
 #include "ui/platform/Platform.h"
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class AboutPanel;
@@ -82,7 +84,15 @@ private:
     /// The row search: selects the first row whose caption begins with FindText (the query's
     /// rowSearchText).
     void SearchListView(const QString& FindText);
-    void setCountLabel(const QString& text);
+    /// Keeps a full search's outcome (without its rows, which the list now holds) as the one shown,
+    /// and draws the count label from it.
+    void showSearch(SearchOutcome outcome);
+    /// No full search is shown any more: the search text, an option or the listing changed.
+    void forgetSearch();
+    /// The count label drawn from the shown search in the current interface; empty when none is shown.
+    void drawCountLabel();
+    /// The row search timer came due: the row search, unless a full search has placed the selection.
+    void rowSearchDue();
     void firstLetterTyped();
     void timerFirstLetterSearchTimer();
     void displayOrderClick();
@@ -127,6 +137,9 @@ private:
     QString strMsgNoMatchFor;
     QString m_columnNameA; ///< language A's name in the current interface
     QString m_columnNameB;
+    Interface m_interface = Interface::A;
+    /// The full search whose rows the list shows, until the text, an option or the listing changes.
+    std::optional<SearchOutcome> m_shownSearch;
 
     ResultsPane* m_results = nullptr;
     SearchRow* m_search = nullptr;

@@ -59,14 +59,13 @@ void TfMain::createControls() {
 void TfMain::connectHandlers() {
     connect(m_search, &SearchRow::searchRequested, this, &TfMain::FullSearch);
     // Every change of the search text or of an option empties the count label at once.
-    connect(m_search, &SearchRow::searchTextChanged, this, [this] { setCountLabel(QString()); });
+    connect(m_search, &SearchRow::searchTextChanged, this, &TfMain::forgetSearch);
     connect(m_search, &SearchRow::firstLetterTyped, this, &TfMain::firstLetterTyped);
     connect(m_search, &SearchRow::emptyBoxSettled, this, &TfMain::timerFirstLetterSearchTimer);
-    connect(m_search, &SearchRow::rowSearchDue, this,
-            [this] { SearchListView(m_search->query().rowSearchText); });
+    connect(m_search, &SearchRow::rowSearchDue, this, &TfMain::rowSearchDue);
     connect(m_search, &SearchRow::displayOrderChanged, this, &TfMain::displayOrderClick);
     connect(m_search, &SearchRow::downPressed, m_results, &ResultsPane::enterFromSearchBox);
-    connect(m_options, &OptionsPanel::optionChanged, this, [this] { setCountLabel(QString()); });
+    connect(m_options, &OptionsPanel::optionChanged, this, &TfMain::forgetSearch);
     connect(m_options, &OptionsPanel::interfaceChosen, this, &TfMain::SetInterfaceLang);
     connect(m_options, &OptionsPanel::stayOnTopToggled, this, &TfMain::chkOnTopClick);
     connect(m_options, &OptionsPanel::announcement, m_status, &StatusLine::announce);

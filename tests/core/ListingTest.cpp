@@ -225,9 +225,10 @@ class SearchCaptionsTest : public testing::TestWithParam<RowCase> {};
 
 TEST_P(SearchCaptionsTest, FindsFirstRowBeginningWithText) {
     const RowCase& c = GetParam();
-    EXPECT_EQ(
-        SearchCaptions(std::vector<QString>(c.captions.begin(), c.captions.end()), c.find, c.ignoreAccents),
-        c.row);
+    std::vector<ResultRow> rows;
+    for (const QString& caption : c.captions)
+        rows.push_back({caption, u"sub"_s, 0});
+    EXPECT_EQ(SearchCaptions(rows, c.find, c.ignoreAccents), c.row);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -140,8 +140,22 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"full stop is no boundary", u"col"_s, u"col."_s, true, false, false, false},
         MatchCase{"brackets are no boundary", u"col"_s, u"(col)"_s, true, false, false, false},
         MatchCase{"comma without space is no boundary", u"col"_s, u"col,x"_s, true, false, false, false},
-        MatchCase{"search text with a hyphen never matches whole words", u"haut-col"_s, u"haut-col"_s, true,
-                  false, false, false},
+        MatchCase{"hyphenated search text finds itself with whole words", u"haut-col"_s, u"haut-col"_s, true,
+                  false, false, true},
+        MatchCase{"underscore in the search text finds itself with whole words", u"col_x"_s, u"col_x"_s, true,
+                  false, false, true},
+        MatchCase{"comma and space in the search text find themselves with whole words", u"col, x"_s,
+                  u"col, x"_s, true, false, false, true},
+        MatchCase{"space finds a hyphen", u"arrière boutique"_s, u"arrière-boutique"_s, false, false, true,
+                  true},
+        MatchCase{"hyphen finds a space", u"arrière-boutique"_s, u"arrière boutique"_s, false, false, true,
+                  true},
+        MatchCase{"space finds a hyphen with whole words", u"arrière boutique"_s, u"arrière-boutique"_s, true,
+                  false, true, true},
+        MatchCase{"hyphen finds a space with whole words", u"arrière-boutique"_s, u"arrière boutique"_s, true,
+                  false, true, true},
+        MatchCase{"typographic apostrophe finds the straight one", u"taux d’intérêt"_s, u"taux d'intérêt"_s,
+                  true, false, true, true},
         MatchCase{"substring without whole words", u"col"_s, u"cols"_s, false, false, false, true},
         MatchCase{"case ignored by default", u"BILAN"_s, u"bilan"_s, false, false, false, true},
         MatchCase{"case-sensitive search", u"BILAN"_s, u"bilan"_s, false, true, false, false},
@@ -220,9 +234,18 @@ TEST(CandidatePreparer, GrowsForLongParts) {
     EXPECT_EQ(preparer.prepare({&shortText}).toString(), u" x "_s);
 }
 
-TEST(PrepareCandidateText, ReplacesSeparatorsOnlyForWholeWords) {
+TEST(PrepareCandidateText, ReplacesHyphensAlwaysAndOtherSeparatorsForWholeWords) {
     EXPECT_EQ(PrepareCandidateText(u"a-b_c, d,e"_s, true, true, false), u"a b c d,e"_s);
-    EXPECT_EQ(PrepareCandidateText(u"a-b_c, d,e"_s, false, true, false), u"a-b_c, d,e"_s);
+    EXPECT_EQ(PrepareCandidateText(u"a-b_c, d,e"_s, false, true, false), u"a b_c, d,e"_s);
+}
+
+TEST(PrepareSearchText, TakesTheCandidatesSeparatorRule) {
+    EXPECT_EQ(PrepareSearchText(u"a-b_c, d,e"_s, true, true, false), u" a b c d,e "_s);
+    EXPECT_EQ(PrepareSearchText(u"a-b_c, d,e"_s, false, true, false), u"a b_c, d,e"_s);
+}
+
+TEST(FoldForComparison, FoldsCaseAccentsApostrophesAndSeparators) {
+    EXPECT_EQ(FoldForComparison(u"Arrière-Boutique_X, Œuvre d’Été"_s), u"arriere boutique x oeuvre d'ete"_s);
 }
 
 TEST(HexPairsToText, DecodesPairs) {

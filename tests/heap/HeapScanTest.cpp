@@ -58,12 +58,7 @@ TEST_F(HeapScan, LeavesNoTermAfterSearchesAndClearedLists) {
             WipeRows(result.rows);
         }
         std::vector<ResultRow> all = AllRows(m_store, order, 2);
-        std::vector<QString> captions;
-        for (ResultRow& row : all)
-            captions.push_back(std::move(row.caption));
-        EXPECT_GE(SearchCaptions(captions, QStringLiteral("vent"), true), 0);
-        for (QString& caption : captions)
-            WipeText(caption);
+        EXPECT_GE(SearchCaptions(all, QStringLiteral("vent"), true), 0);
         WipeRows(all);
         for (const QString& letter : {QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("s")}) {
             std::vector<ResultRow> rows = FirstLetterRows(m_store, order, letter, 2);

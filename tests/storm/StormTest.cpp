@@ -235,7 +235,7 @@ protected:
         if (!afterSearch || columns < 2)
             return checks;
         // Every listed row matches the search text under the options it ran with.
-        const QString search = rules::trim(m_edit->text());
+        const QString search = rules::searched(m_edit->text());
         const bool orderAB = checked("rbDisplayOrder1");
         for (int r = 0; r < rows; ++r) {
             const QString caption = model->index(r, 0).data().toString();

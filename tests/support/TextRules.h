@@ -49,6 +49,27 @@ inline QString trim(const QString& text) {
     return text.mid(start, end - start);
 }
 
+/// The text a full search looks for: trimmed, then without the characters other than letters and
+/// digits at its ends, but for a bracket that the text closes or opens.
+inline QString searched(const QString& text) {
+    QString t = trim(text);
+    while (!t.isEmpty() && !t.front().isLetterOrNumber()) {
+        const QChar c = t.front();
+        if ((c == u'(' && t.indexOf(u')', 1) > 0) || (c == u'[' && t.indexOf(u']', 1) > 0))
+            break;
+        t.remove(0, 1);
+    }
+    while (!t.isEmpty() && !t.back().isLetterOrNumber()) {
+        const QChar c = t.back();
+        const qsizetype last = t.size() - 1;
+        if ((c == u')' && t.lastIndexOf(u'(', last - 1) >= 0 && last > 0) ||
+            (c == u']' && t.lastIndexOf(u'[', last - 1) >= 0 && last > 0))
+            break;
+        t.chop(1);
+    }
+    return t;
+}
+
 /// Whether a full search for `search` (already trimmed) lists the row of these two terms.
 inline bool fullSearchMatches(const QString& termA, const QString& termB, const QString& search, bool inA,
                               bool inB, bool wholeWords, bool caseSensitive, bool ignoreAccents) {
@@ -58,12 +79,17 @@ inline bool fullSearchMatches(const QString& termA, const QString& termB, const 
     if (inB)
         candidate += QLatin1Char(' ') + termB + QLatin1Char(' ');
     QString needle = search;
-    if (wholeWords) {
-        candidate.replace(QLatin1Char('-'), QLatin1Char(' '));
-        candidate.replace(QLatin1Char('_'), QLatin1Char(' '));
-        candidate.replace(QStringLiteral(", "), QStringLiteral(" "));
-        needle = QLatin1Char(' ') + needle + QLatin1Char(' ');
+    // A hyphen reads as a space; with whole words an underscore too, and a comma and space as one
+    // space: on both sides alike.
+    for (QString* side : {&candidate, &needle}) {
+        side->replace(QLatin1Char('-'), QLatin1Char(' '));
+        if (wholeWords) {
+            side->replace(QLatin1Char('_'), QLatin1Char(' '));
+            side->replace(QStringLiteral(", "), QStringLiteral(" "));
+        }
     }
+    if (wholeWords)
+        needle = QLatin1Char(' ') + needle + QLatin1Char(' ');
     if (!caseSensitive) {
         candidate = lower(candidate);
         needle = lower(needle);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest/QTest>
 
 namespace {
@@ -129,6 +130,43 @@ INSTANTIATE_TEST_SUITE_P(
                    .captions = {"acquisto"},
                    .subItems = {"achat"}}),
     [](const auto& info) { return caseName(info); });
+
+// "nota" is the translation of "remarque", the last of the four rows it lists; the row search that
+// typing starts would pick "nota bene", the first caption beginning with it.
+const std::vector<FixturePair>& notaGlossary() {
+    static const std::vector<FixturePair> pairs = {{"annotation", "annotazione"},
+                                                   {"nota bene", "nota bene"},
+                                                   {"note de débit", "nota di addebito"},
+                                                   {"remarque", "nota"}};
+    return pairs;
+}
+
+TEST_F(FullSearchTest, TheBestRowIsSelectedWhateverTheTypingPace) {
+    for (const bool rowSearchFirst : {false, true}) {
+        SCOPED_TRACE(rowSearchFirst ? "the row search ran before Enter" : "Enter before the row search");
+        open(fixtureConfig(), notaGlossary());
+        auto* timer = control<QTimer>("timerListViewSearch");
+        timer->setInterval(150);
+        type("nota");
+        if (rowSearchFirst) {
+            ASSERT_TRUE(waitUntil([&] { return !timer->isActive(); }));
+            ASSERT_EQ(selectedCaption(), "nota bene");
+        } else {
+            ASSERT_TRUE(timer->isActive()) << "the row search is still due when Enter is pressed";
+        }
+        QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return !timer->isActive(); }));
+        QTest::qWait(20);
+        EXPECT_EQ(captions(), QStringList({"annotation", "nota bene", "note de débit", "remarque"}));
+        EXPECT_EQ(selectedCaption(), "remarque");
+        EXPECT_EQ(countLabel(), "4 correspondances") << "Enter still says the count";
+        // The first Down goes into the list on the selected row, which a screen reader then reads.
+        QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Down);
+        EXPECT_TRUE(control<ResultsView>("lvResults")->hasFocus());
+        EXPECT_EQ(selectedCaption(), "remarque");
+        EXPECT_EQ(control<ResultsView>("lvResults")->currentIndex().row(), 3);
+    }
+}
 
 TEST_F(FullSearchTest, EnterSearchesFromTheSearchBox) {
     open();

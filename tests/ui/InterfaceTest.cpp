@@ -106,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RewordCase{"singular", "bilan", false, "1 correspondance", "1 concordanza"},
                       RewordCase{"zero", "xyz", false, "0 correspondances", "0 concordanze"},
                       RewordCase{"no_match_keeps_the_quoted_text", "xyz", true,
-                                 "Aucune correspondance pour \"xyz\"", "Nessuna concordanza per \"xyz\""}),
+                                 "Aucune correspondance pour \"xyz\"", "Nessuna concordanza per \"xyz\""},
+                      RewordCase{"the users own words are not re_worded", "correspondance", true,
+                                 "Aucune correspondance pour \"correspondance\"",
+                                 "Nessuna concordanza per \"correspondance\""}),
     [](const auto& info) { return caseName(info); });
 
 TEST_F(InterfaceTest, FreewareMemoHoldsTheWarrantyOnly) {

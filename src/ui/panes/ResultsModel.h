@@ -32,6 +32,7 @@ public:
     /// Number of rows, whether columns exist or not.
     int rows() const { return static_cast<int>(m_rows.size()); }
     const ResultRow& row(int r) const { return m_rows[size_t(r)]; }
+    const std::vector<ResultRow>& allRows() const { return m_rows; }
 
     /// The laid-out text kept for a cell until its rows go (empty until the list first lays it out);
     /// null outside the rows. The list is repainted whole when it is disabled and enabled around a

@@ -147,15 +147,12 @@ void ResultsPane::scrollToTop() {
 }
 
 bool ResultsPane::selectRowBeginningWith(const QString& findText, bool ignoreAccents) {
-    const QString key = RowSearchKey(findText, ignoreAccents);
-    const int rows = m_model->rows();
-    for (int r = 0; r < rows; ++r) {
-        if (CaptionBeginsWith(m_model->row(r).caption, key, ignoreAccents)) {
-            lvResults->selectRow(r);
-            return r != 0;
-        }
+    const int r = SearchCaptions(m_model->allRows(), findText, ignoreAccents);
+    if (r >= 0) {
+        lvResults->selectRow(r);
+        return r != 0;
     }
-    return rows > 0;
+    return m_model->rows() > 0;
 }
 
 void ResultsPane::enterFromSearchBox() {

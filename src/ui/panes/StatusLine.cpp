@@ -31,10 +31,6 @@ void StatusLine::retranslate(const InterfaceTexts& texts) {
     controls::setSpokenText(progressSearch, texts.table.strAccProgress);
 }
 
-QString StatusLine::countText() const {
-    return lblResultsCount->text();
-}
-
 void StatusLine::setCountText(const QString& text) {
     lblResultsCount->setText(text);
     const int width = QFontMetrics(lblResultsCount->font()).horizontalAdvance(text) + 2;

@@ -19,7 +19,6 @@ public:
 
     /// Writes what a screen reader says for the count label and the progress bar.
     void retranslate(const InterfaceTexts& texts);
-    QString countText() const;
     /// Shows text in the count label, which grows with the text up to the search row's width.
     void setCountText(const QString& text);
     /// Has screen readers speak the count label's text now, wherever the focus is (after a search).
