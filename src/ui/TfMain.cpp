@@ -206,6 +206,7 @@ void TfMain::FullSearch() {
     platform::pumpMessages();
 
     m_results->clear(true);
+    m_listedRun.reset();
     m_notes->SetNotesText(QString(), QString());
     if (m_config.blnSearchInNotes) {
         m_notes->clearNote();
@@ -263,12 +264,10 @@ void TfMain::FirstLetterSearch(bool blnAppStart) {
     m_notes->SetNotesText(QString(), QString());
 
     const SearchQuery query = m_search->query();
-    const QString letterText = blnAppStart
-                                   ? m_config.strStartLetter
-                                   : firstLetterText(query.text, m_options->searchOptions().ignoreAccents);
-    if (letterText.isEmpty())
+    const QString letter = blnAppStart ? LeftChars(m_config.strStartLetter, 1) : runLetter(query.text);
+    m_listedRun = letter;
+    if (letter.isEmpty())
         return;
-    const QString letter = LeftChars(letterText, 1);
     const DisplayOrder order = query.order;
     const int numbOfFL = order == DisplayOrder::AB ? m_store.iNumbOfFLA : m_store.iNumbOfFLB;
     if (GetFirstLetterIndexPos(letter, numbOfFL) == -1)
@@ -278,8 +277,22 @@ void TfMain::FirstLetterSearch(bool blnAppStart) {
         forgetSearch();
 }
 
+QString TfMain::runLetter(const QString& searchText) const {
+    return LeftChars(firstLetterText(searchText, m_options->searchOptions().ignoreAccents), 1);
+}
+
+void TfMain::searchTextChanged() {
+    forgetSearch();
+    if (m_config.wholeListMode() || !m_listedRun)
+        return;
+    const QString text = m_search->query().text;
+    if (text.size() >= 2 && runLetter(text) != *m_listedRun)
+        FirstLetterSearch(false);
+}
+
 void TfMain::ShowAllData() {
     beginWork();
+    m_listedRun.reset();
     m_waitCursor.set();
     platform::pumpMessages();
 
@@ -320,9 +333,12 @@ void TfMain::rowSearchDue() {
 }
 
 void TfMain::SearchListView(const QString& FindText) {
-    // Passing over a row gives the focus back to the search box; a match in row 0 leaves it alone.
-    if (m_results->selectRowBeginningWith(FindText, m_options->searchOptions().ignoreAccents))
-        m_search->SetEditBoxFocus();
+    // Passing over a row gives the focus back to the search box where it had left it; a match in row 0
+    // leaves it alone. The caret and the selection stay where the user put them: the search runs
+    // while the user edits the text.
+    if (m_results->selectRowBeginningWith(FindText, m_options->searchOptions().ignoreAccents) &&
+        !m_search->searchBoxHasFocus())
+        m_search->focusSearchBox();
 }
 
 void TfMain::nameColumns() {

@@ -89,6 +89,12 @@ private:
     void showSearch(SearchOutcome outcome);
     /// No full search is shown any more: the search text, an option or the listing changed.
     void forgetSearch();
+    /// Every change of the search text: the shown search is forgotten, and text that no longer
+    /// begins with the listed run's letter (pasted, dropped, its first letter corrected) lists that
+    /// letter's run at once; the row search follows as it does for typed text.
+    void searchTextChanged();
+    /// The letter whose run FirstLetterSearch lists for this search text.
+    QString runLetter(const QString& searchText) const;
     /// The count label drawn from the shown search in the current interface; empty when none is shown.
     void drawCountLabel();
     /// The row search timer came due: the row search, unless a full search has placed the selection.
@@ -153,4 +159,7 @@ private:
     QAction* miAbout = nullptr;
     QAction* miClose = nullptr;
     std::vector<QShortcut*> m_shortcuts;
+    /// The letter whose run the list holds (a letter without entries leaves it empty); none while it
+    /// holds a full search's rows or the whole table.
+    std::optional<QString> m_listedRun;
 };

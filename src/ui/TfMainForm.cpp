@@ -59,7 +59,7 @@ void TfMain::createControls() {
 void TfMain::connectHandlers() {
     connect(m_search, &SearchRow::searchRequested, this, &TfMain::FullSearch);
     // Every change of the search text or of an option empties the count label at once.
-    connect(m_search, &SearchRow::searchTextChanged, this, &TfMain::forgetSearch);
+    connect(m_search, &SearchRow::searchTextChanged, this, &TfMain::searchTextChanged);
     connect(m_search, &SearchRow::firstLetterTyped, this, &TfMain::firstLetterTyped);
     connect(m_search, &SearchRow::emptyBoxSettled, this, &TfMain::timerFirstLetterSearchTimer);
     connect(m_search, &SearchRow::rowSearchDue, this, &TfMain::rowSearchDue);
