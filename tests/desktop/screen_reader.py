@@ -246,6 +246,15 @@ def walk_interface(program, events, texts, checks):
         first = table.getAccessibleAt(0, 0)
         checks.expect(not first.description, "a cell does not repeat its row's other cell", first.description)
 
+    # Enter on a row keeps the row and the focus: no search runs, the focus stays on the row.
+    key("Return")
+    seen = events.take()
+    checks.expect(not focused(seen) and not spoken_without_focus_move(seen),
+                  "Enter on a row neither searches nor moves the focus", seen)
+    lists = program.find(texts["list"], ds.LIST_ROLES)
+    checks.expect(bool(lists) and lists[0].getRoleName() == "table", "the list is a table",
+                  [n.getRoleName() for n in lists])
+
     # Shift+F10 and the Menu key: the row menu, with both copies.
     for menu_key in ("shift+F10", "Menu"):
         key(menu_key)
@@ -256,6 +265,17 @@ def walk_interface(program, events, texts, checks):
                       "%s opens the row menu with both copies" % menu_key, entries or focused(seen))
         key("Escape")
         events.take(0.5)
+    # Its first entry copies the term; the copy is confirmed once, without a focus of its own.
+    key("shift+F10")
+    events.take(0.5)
+    key("Return")
+    seen = events.take(1.5)
+    spoken = spoken_without_focus_move(seen)
+    checks.expect(spoken.count(texts["copied"]) == 1, "a copy from the row menu says \"%s\" once" % texts["copied"],
+                  spoken)
+    if shutil.which("xclip"):
+        copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True).stdout
+        checks.expect(copied == SEVEN, "the copy put the term on the clipboard", copied)
 
     # Ctrl+F with a text in the box: the box, its whole text selected.
     key("ctrl+f")
@@ -290,6 +310,18 @@ def walk_interface(program, events, texts, checks):
     seen = focused(events.take())
     checks.expect(bool(seen) and seen[-1] == ("text", texts["box"]), "F6 from the list focuses the search box", seen)
 
+    # Unticking both languages to search in ticks the first again, and says so.
+    for k in tab_to_search_in(0) + ["space", "Tab"]:
+        key(k)
+    events.take(0.5)
+    key("space")
+    seen = events.take()
+    spoken = spoken_without_focus_move(seen)
+    checks.expect(any(re.search(texts["reticked"], s) for s in spoken),
+                  "unticking the last language says /%s/" % texts["reticked"], spoken)
+    key("space")
+    events.take(0.5)
+
 
 def keyboard(processes, program_path):
     ds.start_display(processes)
@@ -298,9 +330,10 @@ def keyboard(processes, program_path):
     with tempfile.TemporaryFile() as log:
         program = Program(processes, program_path, log)
         events = EventLog(program.process.pid)
-        time.sleep(1.0)
+        # The About panel of the first activation shows.
+        ds.wait_for(lambda: program.showing(FRENCH["about"]), 10, 0.2)
         program.activate()
-        events.take(0.5)
+        startup = events.take(1.0)
 
         window_roles = [(role, name) for _, name, role in program.nodes()[1:] if role in WINDOW_ROLES]
         top = program.app.getChildAtIndex(0)
@@ -309,15 +342,39 @@ def keyboard(processes, program_path):
         checks.expect(window_roles[:1] == [(top.getRoleName(), top.name)] and len(window_roles) == 1,
                       "no pane has a window's role", window_roles)
 
-        # The About panel of the first activation; Escape closes it, F1 opens it again.
-        key("Escape")
-        events.take(0.5)
+        # The About panel of the first activation: the focus is on nothing it hides, and what is
+        # typed meanwhile goes to the search box, Enter included.
+        hidden = [f for f in focused(startup) if f[1] == FRENCH["legal"][0]]
+        checks.expect(not hidden, "at start-up the focus is not on the legal text below the panel's edge", hidden)
+        type_text(SEVEN)
+        key("Return")
+        seen = events.take(2.0)
+        spoken = spoken_without_focus_move(seen)
+        checks.expect(any(re.search(FRENCH["seven"], s) for s in spoken),
+                      "typing and Enter during the start-up About panel search: /%s/ is sent" % FRENCH["seven"],
+                      spoken)
+        boxes = program.find(FRENCH["box"], ("text",))
+        typed = boxes[0].queryText().getText(0, -1) if boxes else None
+        checks.expect(typed == SEVEN, "what was typed during the start-up panel is in the search box", typed)
+
+        # F1 opens the About panel again; Tab reaches the maker's link, which a screen reader presses.
         key("F1")
         seen = events.take()
         about = [e for e in seen if e[0] == "object:state-changed:showing" and e[1] == 1 and e[3] == FRENCH["about"]]
         checks.expect(bool(about), "F1 opens the About panel", seen)
+        key("Tab")
+        seen = focused(events.take())
+        checks.expect(bool(seen) and seen[-1] == ("link", FRENCH["maker"]), "Tab in the About panel focuses the maker's link",
+                      seen)
+        links = program.find(FRENCH["maker"], ("link",))
+        names = [links[0].queryAction().getName(i) for i in range(links[0].queryAction().nActions)] if links else []
+        checks.expect("Press" in names, "the maker's link can be pressed", names)
         key("Escape")
         events.take(0.5)
+        # The (i) button is a button with its press action.
+        buttons = program.find(FRENCH["about"], ("push button",))
+        names = [buttons[0].queryAction().getName(i) for i in range(buttons[0].queryAction().nActions)] if buttons else []
+        checks.expect("Press" in names, "the information button is a push button that can be pressed", names)
 
         walk_interface(program, events, FRENCH, checks)
 
@@ -330,6 +387,11 @@ def keyboard(processes, program_path):
 
         if program.close("closed by the window manager") != 0:
             checks.failures.append("exit")
+        # Nothing handed a screen reader a cell of a listing that was gone, or an object that is no child.
+        log.seek(0)
+        stale = [line for line in log.read().decode(errors="replace").splitlines()
+                 if "invalid child" in line or "Accessible invalid" in line]
+        checks.expect(not stale, "the accessibility bridge reports no stale or stray objects", stale[:5])
     if checks.failures:
         return ds.fail("%d checks failed" % len(checks.failures))
     print("every keyboard check passed", flush=True)
