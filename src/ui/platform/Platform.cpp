@@ -107,10 +107,10 @@ namespace {
 
 // "it_IT.UTF-8@euro" gives "it"; "C", "POSIX" and empty give nothing.
 QString languageOfLocale(const QString& locale) {
-    const QString code = locale.section(QLatin1Char('_'), 0, 0)
-                             .section(QLatin1Char('.'), 0, 0)
-                             .section(QLatin1Char('@'), 0, 0)
-                             .toLower();
+    QString code = locale.section(QLatin1Char('_'), 0, 0)
+                       .section(QLatin1Char('.'), 0, 0)
+                       .section(QLatin1Char('@'), 0, 0)
+                       .toLower();
     if (code.isEmpty() || code == QLatin1String("c") || code == QLatin1String("posix"))
         return {};
     return code;
