@@ -39,6 +39,7 @@ protected:
 struct PanelTypingCase {
     const char* name;
     bool startUp;       ///< the panel of the first activation, else the one F1 opens
+    const char* focus;  ///< the control of the panel Tab goes to before typing; nullptr: none
     QString typed;      ///< typed while the panel shows
     bool thenEnter;     ///< Enter after the text, in the search box
     QString countLabel; ///< after it all
@@ -53,6 +54,11 @@ TEST_P(PanelTypingTest, AKeyThatTypesClosesTheAboutPanelAndGoesToTheSearchBox) {
     if (!c.startUp)
         pressWhereTheFocusIs(Qt::Key_F1);
     ASSERT_TRUE(control("pAbout")->isVisible());
+    while (c.focus && QApplication::focusWidget() != control(c.focus)) {
+        QWidget* before = QApplication::focusWidget();
+        pressWhereTheFocusIs(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), before) << "Tab does not reach " << c.focus;
+    }
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_FALSE(focus->visibleRegion().isEmpty())
@@ -73,12 +79,16 @@ TEST_P(PanelTypingTest, AKeyThatTypesClosesTheAboutPanelAndGoesToTheSearchBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PanelTypingTest,
-                         ::testing::Values(PanelTypingCase{"start_up_panel_typing_then_enter", true,
+                         ::testing::Values(PanelTypingCase{"start_up_panel_typing_then_enter", true, nullptr,
                                                            u"bilan"_s, true, u"1 correspondance"_s},
                                            PanelTypingCase{"start_up_panel_enter_alone_only_closes", true,
-                                                           QString(), false, QString()},
-                                           PanelTypingCase{"panel_of_f1_typing", false, u"bon"_s, false,
-                                                           QString()}),
+                                                           nullptr, QString(), false, QString()},
+                                           PanelTypingCase{"start_up_panel_typing_on_the_link", true,
+                                                           "Image2", u"bon"_s, false, QString()},
+                                           PanelTypingCase{"panel_of_f1_typing", false, nullptr, u"bon"_s,
+                                                           false, QString()},
+                                           PanelTypingCase{"panel_of_f1_typing_in_the_legal_text", false,
+                                                           "memAboutExtraInfo", u"bon"_s, false, QString()}),
                          [](const auto& info) { return caseName(info); });
 
 TEST_F(KeyboardTest, TheLegalTextIsOutOfReachWhileItIsBelowThePanelsEdge) {
