@@ -343,7 +343,7 @@ def main():
         session = subprocess.Popen([runner, "--", sys.executable, os.path.abspath(__file__), INNER_FLAG, marker,
                                     mode, program], start_new_session=True)
         try:
-            status = session.wait(timeout=560 if mode == "orca" else 170)
+            status = session.wait(timeout=900 if mode == "orca" else 170)
         except subprocess.TimeoutExpired:
             os.killpg(session.pid, signal.SIGKILL)
             session.wait()

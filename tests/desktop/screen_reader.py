@@ -449,6 +449,12 @@ def orca(processes, program_path):
     if shutil.which("orca") is None:
         print("SKIPPED: orca is not installed (scripts/install-deps.sh installs it)", flush=True)
         return ds.SKIP
+    # Orca refuses to start while another Orca of the same user runs (another walk on this machine):
+    # this walk waits its turn.
+    def no_other_orca():
+        return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode != 0
+    if not ds.wait_for(no_other_orca, 300, 1.0):
+        return ds.fail("another Orca ran for five minutes")
     ds.start_display(processes)
     start_accessibility_bus(processes)
     scratch = tempfile.mkdtemp(prefix="orca-")
