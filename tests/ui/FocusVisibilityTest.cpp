@@ -63,10 +63,10 @@ protected:
 
 TEST_F(FocusVisibilityTest, EveryControlThatTakesTheFocusShowsItInBothInterfaces) {
     // The focus is given by the program, not by Tab: the ring must not wait for a keyboard move.
-    const char* const controls[] = {"btnSearch1",        "rbDisplayOrder1",  "rbDisplayOrder2",
-                                    "chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents",
-                                    "chkSearchInLang1",  "chkSearchInLang2", "rbIntLang1",
-                                    "rbIntLang2",        "chkOnTop",         "lvResults"};
+    const char* const controls[] = {
+        "btnSearch1",       "rbDisplayOrder1",  "rbDisplayOrder2",  "chkWholeWordsOnly", "chkCaseSensitive",
+        "chkIgnoreAccents", "chkSearchInLang1", "chkSearchInLang2", "rbIntLang1",        "rbIntLang2",
+        "chkOnTop",         "lvResults",        "imgInfo"};
     open();
     type(u"b"_s); // the list shows the letter's rows, its first row current
     for (const char* radio : {"rbIntLang1", "rbIntLang2"}) {
