@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,6 +91,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelTypingTest,
                                            PanelTypingCase{"panel_of_f1_typing_in_the_legal_text", false,
                                                            "memAboutExtraInfo", u"bon"_s, false, QString()}),
                          [](const auto& info) { return caseName(info); });
+
+TEST_F(KeyboardTest, TheAboutPanelShowsTheFocusItHolds) {
+    open(fixtureConfig(), smallGlossary(), /*closeAbout=*/false);
+    QWidget* panel = control("pAbout");
+    ASSERT_EQ(QApplication::focusWidget(), panel);
+    QApplication::processEvents();
+    // The panel's left edge, far from its controls' own rings.
+    const auto edge = [panel] { return panel->grab().toImage().copy(0, 0, 4, panel->height()); };
+    const QImage focused = edge();
+    pressWhereTheFocusIs(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), panel);
+    QApplication::processEvents();
+    EXPECT_NE(edge(), focused) << "the panel looks the same with and without the focus";
+}
 
 TEST_F(KeyboardTest, TheLegalTextIsOutOfReachWhileItIsBelowThePanelsEdge) {
     open(fixtureConfig(), smallGlossary(), /*closeAbout=*/false);

@@ -9,8 +9,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -172,6 +175,17 @@ void AboutPanel::open(bool timed) {
     setFocus(Qt::OtherFocusReason);
     if (timed)
         timerAbout->start();
+}
+
+void AboutPanel::paintEvent(QPaintEvent* event) {
+    ClickPanel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect ring;
+    ring.initFrom(this);
+    ring.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, this);
 }
 
 void AboutPanel::dismiss() {
