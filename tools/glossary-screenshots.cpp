@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     if (about && about->isVisible())
         QMetaObject::invokeMethod(about, "clicked");
 
+    // The window starts in the desktop's language: the French picture is taken in the French interface.
+    button(fMain, "rbIntLang1")->click();
     bool ok = save(fMain, dir, QStringLiteral("window-fr.png"));
     button(fMain, "rbIntLang2")->click();
     ok = save(fMain, dir, QStringLiteral("window-it.png")) && ok;

@@ -64,6 +64,8 @@ const InterfaceTable& modIntLangA() {
         .strAccSearchInLangDesc = QStringLiteral("Chercher parmi les termes de cette langue"),
         .strAccInterfaceLangDesc = QStringLiteral("Langue de l'interface"),
         .strAccOnTopDesc = QStringLiteral("Garde la fenêtre au-dessus des autres"),
+        .strAccOnTopUnavailableDesc = QStringLiteral(
+            "Indisponible : sous Wayland, une fenêtre ne peut pas se garder au-dessus des autres"),
         .strAccNotesScroll = QStringLiteral("Défilement des notes"),
         .strAccAboutPanel = QStringLiteral("À propos du programme"),
         .strAccAboutPanelDesc = QStringLiteral("Cliquez ou appuyez sur Échap pour fermer"),
@@ -75,6 +77,9 @@ const InterfaceTable& modIntLangA() {
         .strAccResultsMenu = QStringLiteral("Menu de la liste"),
         .strAccNotesMenu = QStringLiteral("Menu des notes"),
         .strAccSystemMenu = QStringLiteral("Menu de la fenêtre"),
+        .strAccLangRetickedPrefix = QString(),
+        .strAccLangRetickedSuffix = QStringLiteral(" coché de nouveau : une langue au moins est cherchée"),
+        .strAccCopied = QStringLiteral("Copié"),
         .strToolkitLanguage = QStringLiteral("fr"),
     };
     return table;
@@ -144,6 +149,8 @@ const InterfaceTable& modIntLangB() {
         .strAccSearchInLangDesc = QStringLiteral("Cercare tra i termini di questa lingua"),
         .strAccInterfaceLangDesc = QStringLiteral("Lingua dell'interfaccia"),
         .strAccOnTopDesc = QStringLiteral("Mantiene la finestra sopra le altre"),
+        .strAccOnTopUnavailableDesc =
+            QStringLiteral("Non disponibile: con Wayland una finestra non può restare sopra le altre"),
         .strAccNotesScroll = QStringLiteral("Scorrimento delle note"),
         .strAccAboutPanel = QStringLiteral("Informazioni sul programma"),
         .strAccAboutPanelDesc = QStringLiteral("Fare clic o premere Esc per chiudere"),
@@ -155,6 +162,9 @@ const InterfaceTable& modIntLangB() {
         .strAccResultsMenu = QStringLiteral("Menu dell'elenco"),
         .strAccNotesMenu = QStringLiteral("Menu delle note"),
         .strAccSystemMenu = QStringLiteral("Menu della finestra"),
+        .strAccLangRetickedPrefix = QString(),
+        .strAccLangRetickedSuffix = QStringLiteral(" di nuovo spuntato: almeno una lingua viene cercata"),
+        .strAccCopied = QStringLiteral("Copiato"),
         .strToolkitLanguage = QStringLiteral("it"),
     };
     return table;

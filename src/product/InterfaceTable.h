@@ -64,6 +64,7 @@ struct InterfaceTable {
     QString strAccSearchInLangDesc;
     QString strAccInterfaceLangDesc;
     QString strAccOnTopDesc;
+    QString strAccOnTopUnavailableDesc; ///< why the stay-on-top option is disabled (Wayland)
     QString strAccNotesScroll;
     QString strAccAboutPanel;
     QString strAccAboutPanelDesc;
@@ -75,6 +76,11 @@ struct InterfaceTable {
     QString strAccResultsMenu;
     QString strAccNotesMenu;
     QString strAccSystemMenu;
+    /// Said when the program ticks a language to search in again, the language's name between them.
+    QString strAccLangRetickedPrefix;
+    QString strAccLangRetickedSuffix;
+    /// Said once a row's text is on the clipboard.
+    QString strAccCopied;
     /// The language of the toolkit's own texts under this interface (edit menus, standard dialogs),
     /// as an ISO 639-1 code.
     QString strToolkitLanguage;
@@ -93,6 +99,7 @@ struct InterfaceTexts {
     QString aboutIdLine;    ///< family, application id and version, as the About panel shows them
     QString captionPadding; ///< written after each option group's title
     bool freeware = true;   ///< the About panel names the maker of free software and states no terms of use
+    QString makerName;      ///< who made the program, as the About panel's developer line names them
 };
 
 /// Table A (French interface).

@@ -68,6 +68,7 @@ ProductConfig thisProduct() {
 
     c.strAppTitle = QStringLiteral("Glossaire du commerce");
     c.strMakerWebAddress = QStringLiteral("https://glossaire-commerce.example.org/");
+    c.strMakerName = QStringLiteral("Glossaire du commerce");
 
     c.intA = modIntLangA();
     c.intB = modIntLangB();
@@ -90,5 +91,6 @@ InterfaceTexts interfaceTexts(const ProductConfig& config, Interface intLang) {
                        QStringLiteral("Ver ") + config.strVersion + config.strVersionSuffix,
         .captionPadding = config.strCaptionPadding,
         .freeware = config.blnFreeware,
+        .makerName = config.strMakerName,
     };
 }

@@ -54,6 +54,7 @@ struct ProductConfig {
     // --- identity outside the block ---
     QString strAppTitle;        ///< application title set before the window exists
     QString strMakerWebAddress; ///< opened by the maker's logo in the About panel
+    QString strMakerName;       ///< who made the program: what the maker's logo says to a screen reader
 
     // --- the two interface tables ---
     InterfaceTable intA;

@@ -26,6 +26,15 @@
 
 namespace {
 
+// Whether the key types text into a text box: a printable character, without a modifier that makes
+// it a command.
+bool typesText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty() || text.front().unicode() < 0x20 || text.front().unicode() == 0x7F)
+        return false;
+    return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
 // Designed client area and the distances of the bottom-right controls to its edges.
 constexpr int kDesignedWidth = 827;
 constexpr int kDesignedHeight = 411;
@@ -61,6 +70,8 @@ void TfMain::FormCreate() {
     LoadIntLangA();
     forgetSearch();
     m_options->applyConfiguration(m_config);
+    if (!platform::canStayOnTop())
+        m_options->disableStayOnTop();
     if (m_config.blnShowNotes)
         m_notes->show();
     else
@@ -74,6 +85,20 @@ void TfMain::FormCreate() {
     placeAboutPanel(AboutPanel::kShortHeight);
 
     FirstLetterSearch(true);
+    // The interface starts in the desktop's language where it is the other interface's; nothing of
+    // this choice is kept.
+    if (desktopInterface() == Interface::B)
+        m_options->chooseInterface(Interface::B);
+}
+
+Interface TfMain::desktopInterface() const {
+    for (const QString& language : platform::desktopLanguages()) {
+        if (language == m_config.intA.strToolkitLanguage)
+            return Interface::A;
+        if (language == m_config.intB.strToolkitLanguage)
+            return Interface::B;
+    }
+    return Interface::A;
 }
 
 void TfMain::applyCompactLayout() {
@@ -130,6 +155,20 @@ void TfMain::EnableControls(bool bAction) {
     miAbout->setEnabled(bAction);
 }
 
+void TfMain::beginWork() {
+    EnableControls(false);
+    for (QShortcut* shortcut : m_shortcuts)
+        shortcut->setEnabled(false);
+}
+
+void TfMain::endWork() {
+    for (QShortcut* shortcut : m_shortcuts)
+        shortcut->setEnabled(true);
+    // Nothing under the About panel is enabled while it shows.
+    if (!m_about->isVisible())
+        EnableControls(true);
+}
+
 void TfMain::showSearch(SearchOutcome outcome) {
     WipeRows(outcome.rows);
     m_shownSearch = std::move(outcome);
@@ -164,11 +203,12 @@ void TfMain::FullSearch() {
         platform::showMessage(this, strMsgMinLength);
         return;
     }
-    EnableControls(false);
+    beginWork();
     m_waitCursor.set();
     platform::pumpMessages();
 
     m_results->clear(true);
+    m_listedRun.reset();
     m_notes->SetNotesText(QString(), QString());
     if (m_config.blnSearchInNotes) {
         m_notes->clearNote();
@@ -206,7 +246,7 @@ void TfMain::FullSearch() {
 
     m_waitCursor.restore();
     platform::pumpMessages();
-    EnableControls(true);
+    endWork();
     m_search->SetEditBoxFocus();
     // Said after the focus is back in the box, so that the box's own announcement does not cover it.
     m_status->announceCount();
@@ -226,12 +266,10 @@ void TfMain::FirstLetterSearch(bool blnAppStart) {
     m_notes->SetNotesText(QString(), QString());
 
     const SearchQuery query = m_search->query();
-    const QString letterText = blnAppStart
-                                   ? m_config.strStartLetter
-                                   : firstLetterText(query.text, m_options->searchOptions().ignoreAccents);
-    if (letterText.isEmpty())
+    const QString letter = blnAppStart ? LeftChars(m_config.strStartLetter, 1) : runLetter(query.text);
+    m_listedRun = letter;
+    if (letter.isEmpty())
         return;
-    const QString letter = LeftChars(letterText, 1);
     const DisplayOrder order = query.order;
     const int numbOfFL = order == DisplayOrder::AB ? m_store.iNumbOfFLA : m_store.iNumbOfFLB;
     if (GetFirstLetterIndexPos(letter, numbOfFL) == -1)
@@ -241,8 +279,22 @@ void TfMain::FirstLetterSearch(bool blnAppStart) {
         forgetSearch();
 }
 
+QString TfMain::runLetter(const QString& searchText) const {
+    return LeftChars(firstLetterText(searchText, m_options->searchOptions().ignoreAccents), 1);
+}
+
+void TfMain::searchTextChanged() {
+    forgetSearch();
+    if (m_config.wholeListMode() || !m_listedRun)
+        return;
+    const QString text = m_search->query().text;
+    if (text.size() >= 2 && runLetter(text) != *m_listedRun)
+        FirstLetterSearch(false);
+}
+
 void TfMain::ShowAllData() {
-    EnableControls(false);
+    beginWork();
+    m_listedRun.reset();
     m_waitCursor.set();
     platform::pumpMessages();
 
@@ -252,7 +304,7 @@ void TfMain::ShowAllData() {
 
     m_waitCursor.restore();
     platform::pumpMessages();
-    EnableControls(true);
+    endWork();
     m_results->setAllDataShown(true);
     forgetSearch();
     m_search->SetEditBoxFocus();
@@ -283,9 +335,12 @@ void TfMain::rowSearchDue() {
 }
 
 void TfMain::SearchListView(const QString& FindText) {
-    // Passing over a row gives the focus back to the search box; a match in row 0 leaves it alone.
-    if (m_results->selectRowBeginningWith(FindText, m_options->searchOptions().ignoreAccents))
-        m_search->SetEditBoxFocus();
+    // Passing over a row gives the focus back to the search box where it had left it; a match in row 0
+    // leaves it alone. The caret and the selection stay where the user put them: the search runs
+    // while the user edits the text.
+    if (m_results->selectRowBeginningWith(FindText, m_options->searchOptions().ignoreAccents) &&
+        !m_search->searchBoxHasFocus())
+        m_search->focusSearchBox();
 }
 
 void TfMain::nameColumns() {
@@ -410,6 +465,7 @@ void TfMain::createShortcuts() {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, handler);
+        m_shortcuts.push_back(shortcut);
     };
     bind(QKeySequence::Find, [this] { focusSearchKey(false); });
     bind(QKeySequence(Qt::Key_F6), [this] { focusSearchKey(true); });
@@ -447,11 +503,20 @@ bool TfMain::event(QEvent* event) {
 }
 
 void TfMain::keyPressEvent(QKeyEvent* event) {
-    // Escape closes the About panel as a click on it does; while it shows, no control holds the focus.
-    if (event->key() == Qt::Key_Escape && m_about->isVisible()) {
-        event->accept();
-        CloseAboutPanel();
-        return;
+    // While the About panel shows, the panel or one of its controls holds the focus, and the keys they
+    // do not take come here. Escape closes it as a click on it does. Enter, or a key that types text,
+    // closes it too and goes to the search box, the typed text with it: nothing typed while the panel
+    // shows at start-up is lost.
+    if (m_about->isVisible()) {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const bool types = typesText(*event);
+        if (event->key() == Qt::Key_Escape || enter || types) {
+            event->accept();
+            CloseAboutPanel();
+            if (types)
+                m_search->typeIntoSearchBox(*event);
+            return;
+        }
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_search->canSearch()) {
         event->accept();

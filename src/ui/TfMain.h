@@ -24,6 +24,7 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class AboutPanel;
 class NotesPanel;
@@ -31,6 +32,7 @@ class OptionsPanel;
 class QAction;
 class QLabel;
 class QMenu;
+class QShortcut;
 class ResultsPane;
 class SearchRow;
 class StatusLine;
@@ -67,6 +69,10 @@ private:
     void FormClick();
     void FormDestroy();
     void EnableControls(bool bAction);
+    /// Around a long operation that pumps messages: the controls and the window's shortcuts are
+    /// disabled while it runs, so that no key queued meanwhile starts another flow inside it.
+    void beginWork();
+    void endWork();
     void placeAnchoredControls();
     void placeAboutPanel(int height);
 
@@ -83,6 +89,12 @@ private:
     void showSearch(SearchOutcome outcome);
     /// No full search is shown any more: the search text, an option or the listing changed.
     void forgetSearch();
+    /// Every change of the search text: the shown search is forgotten, and text that no longer
+    /// begins with the listed run's letter (pasted, dropped, its first letter corrected) lists that
+    /// letter's run at once; the row search follows as it does for typed text.
+    void searchTextChanged();
+    /// The letter whose run FirstLetterSearch lists for this search text.
+    QString runLetter(const QString& searchText) const;
     /// The count label drawn from the shown search in the current interface; empty when none is shown.
     void drawCountLabel();
     /// The row search timer came due: the row search, unless a full search has placed the selection.
@@ -99,6 +111,8 @@ private:
     void LoadIntLangB();
     void loadInterface(Interface intLang);
     void SetInterfaceLang();
+    /// The interface whose language the desktop wants first; A when it wants neither.
+    Interface desktopInterface() const;
 
     // About panel and window options
     void LoadAboutPanel();
@@ -141,4 +155,8 @@ private:
     QMenu* menuSystem = nullptr;
     QAction* miAbout = nullptr;
     QAction* miClose = nullptr;
+    std::vector<QShortcut*> m_shortcuts;
+    /// The letter whose run the list holds (a letter without entries leaves it empty); none while it
+    /// holds a full search's rows or the whole table.
+    std::optional<QString> m_listedRun;
 };

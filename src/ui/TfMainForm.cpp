@@ -24,6 +24,7 @@ using controls::named;
 void TfMain::createControls() {
     accessibility::installRoles();
     setObjectName(QStringLiteral("fMain"));
+    accessibility::setRole(*this, accessibility::Role::Window);
     setWindowIcon(svgIcon(QStringLiteral(":/images/glossary.svg")));
     setFont(skin::windowFont());
     setFixedSize(m_clientWidth, m_clientHeight);
@@ -45,6 +46,7 @@ void TfMain::createControls() {
     imgInfo = named(new SvgImage(QStringLiteral(":/images/info.svg"), this), "imgInfo");
     imgInfo->setGeometry(804, 389, 15, 15);
     imgInfo->setCursor(Qt::PointingHandCursor);
+    imgInfo->setRole(accessibility::Role::Button);
 
     menuSystem = named(new QMenu(this), "menuSystem");
     miAbout = menuSystem->addAction(QString());
@@ -57,7 +59,7 @@ void TfMain::createControls() {
 void TfMain::connectHandlers() {
     connect(m_search, &SearchRow::searchRequested, this, &TfMain::FullSearch);
     // Every change of the search text or of an option empties the count label at once.
-    connect(m_search, &SearchRow::searchTextChanged, this, &TfMain::forgetSearch);
+    connect(m_search, &SearchRow::searchTextChanged, this, &TfMain::searchTextChanged);
     connect(m_search, &SearchRow::firstLetterTyped, this, &TfMain::firstLetterTyped);
     connect(m_search, &SearchRow::emptyBoxSettled, this, &TfMain::timerFirstLetterSearchTimer);
     connect(m_search, &SearchRow::rowSearchDue, this, &TfMain::rowSearchDue);
@@ -66,6 +68,8 @@ void TfMain::connectHandlers() {
     connect(m_options, &OptionsPanel::optionChanged, this, &TfMain::forgetSearch);
     connect(m_options, &OptionsPanel::interfaceChosen, this, &TfMain::SetInterfaceLang);
     connect(m_options, &OptionsPanel::stayOnTopToggled, this, &TfMain::chkOnTopClick);
+    connect(m_options, &OptionsPanel::announcement, m_status, &StatusLine::announce);
+    connect(m_results, &ResultsPane::announcement, m_status, &StatusLine::announce);
     connect(m_results, &ResultsPane::rowSelected, this, &TfMain::GetNotes);
     connect(m_notes, &NotesPanel::entered, this, &TfMain::FormClick);
     connect(m_about, &AboutPanel::closeRequested, this, &TfMain::CloseAboutPanel);

@@ -110,6 +110,10 @@ def start_program(processes, program, log):
     env["QT_QPA_PLATFORM"] = "xcb"
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     env.pop("QT_ACCESSIBILITY", None)
+    # The interface starts in the desktop's language: the checks read the French one.
+    for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        env.pop(variable, None)
+    env["LANG"] = "C.UTF-8"
     return processes.start([program], env=env, stdout=log, stderr=subprocess.STDOUT)
 
 
@@ -339,7 +343,7 @@ def main():
         session = subprocess.Popen([runner, "--", sys.executable, os.path.abspath(__file__), INNER_FLAG, marker,
                                     mode, program], start_new_session=True)
         try:
-            status = session.wait(timeout=400 if mode == "orca" else 170)
+            status = session.wait(timeout=900 if mode == "orca" else 170)
         except subprocess.TimeoutExpired:
             os.killpg(session.pid, signal.SIGKILL)
             session.wait()

@@ -39,6 +39,10 @@ FRENCH = {
     "copy translation": "Copier la traduction",
     "italian radio": "Italien",
     "about": "À propos du programme",
+    "legal": ("Mentions légales", "ABSENCE DE GARANTIE"),
+    "copied": "Copié",
+    "reticked": r"coché de nouveau",
+    "maker": "Glossaire du commerce",
 }
 ITALIAN = {
     "box": "Testo da cercare",
@@ -48,6 +52,9 @@ ITALIAN = {
     "none": r"\b0 concordanz[ae]\b",
     "copy term": "Copiare il termine",
     "copy translation": "Copiare la traduzione",
+    "copied": "Copiato",
+    "reticked": r"di nuovo spuntato",
+    "maker": "Glossaire du commerce",
 }
 # Roles that only a top-level window may have; a pane with one of them is dropped by screen readers.
 WINDOW_ROLES = ("frame", "window", "dialog")
@@ -108,6 +115,17 @@ class Program:
 
     def find(self, name, roles):
         return [n for n, node_name, role in self.nodes() if node_name == name and role in roles]
+
+    def showing(self, name):
+        """Whether an object of that name shows."""
+        import pyatspi
+        for node, node_name, _ in self.nodes():
+            try:
+                if node_name == name and node.getState().contains(pyatspi.STATE_SHOWING):
+                    return True
+            except Exception:
+                pass
+        return False
 
     def close(self, what):
         self.activate()
@@ -228,6 +246,15 @@ def walk_interface(program, events, texts, checks):
         first = table.getAccessibleAt(0, 0)
         checks.expect(not first.description, "a cell does not repeat its row's other cell", first.description)
 
+    # Enter on a row keeps the row and the focus: no search runs, the focus stays on the row.
+    key("Return")
+    seen = events.take()
+    checks.expect(not focused(seen) and not spoken_without_focus_move(seen),
+                  "Enter on a row neither searches nor moves the focus", seen)
+    lists = program.find(texts["list"], ds.LIST_ROLES)
+    checks.expect(bool(lists) and lists[0].getRoleName() == "table", "the list is a table",
+                  [n.getRoleName() for n in lists])
+
     # Shift+F10 and the Menu key: the row menu, with both copies.
     for menu_key in ("shift+F10", "Menu"):
         key(menu_key)
@@ -238,6 +265,17 @@ def walk_interface(program, events, texts, checks):
                       "%s opens the row menu with both copies" % menu_key, entries or focused(seen))
         key("Escape")
         events.take(0.5)
+    # Its first entry copies the term; the copy is confirmed once, without a focus of its own.
+    key("shift+F10")
+    events.take(0.5)
+    key("Return")
+    seen = events.take(1.5)
+    spoken = spoken_without_focus_move(seen)
+    checks.expect(spoken.count(texts["copied"]) == 1, "a copy from the row menu says \"%s\" once" % texts["copied"],
+                  spoken)
+    if shutil.which("xclip"):
+        copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True).stdout
+        checks.expect(copied == SEVEN, "the copy put the term on the clipboard", copied)
 
     # Ctrl+F with a text in the box: the box, its whole text selected.
     key("ctrl+f")
@@ -272,6 +310,18 @@ def walk_interface(program, events, texts, checks):
     seen = focused(events.take())
     checks.expect(bool(seen) and seen[-1] == ("text", texts["box"]), "F6 from the list focuses the search box", seen)
 
+    # Unticking both languages to search in ticks the first again, and says so.
+    for k in tab_to_search_in(0) + ["space", "Tab"]:
+        key(k)
+    events.take(0.5)
+    key("space")
+    seen = events.take()
+    spoken = spoken_without_focus_move(seen)
+    checks.expect(any(re.search(texts["reticked"], s) for s in spoken),
+                  "unticking the last language says /%s/" % texts["reticked"], spoken)
+    key("space")
+    events.take(0.5)
+
 
 def keyboard(processes, program_path):
     ds.start_display(processes)
@@ -280,9 +330,10 @@ def keyboard(processes, program_path):
     with tempfile.TemporaryFile() as log:
         program = Program(processes, program_path, log)
         events = EventLog(program.process.pid)
-        time.sleep(1.0)
+        # The About panel of the first activation shows.
+        ds.wait_for(lambda: program.showing(FRENCH["about"]), 10, 0.2)
         program.activate()
-        events.take(0.5)
+        startup = events.take(1.0)
 
         window_roles = [(role, name) for _, name, role in program.nodes()[1:] if role in WINDOW_ROLES]
         top = program.app.getChildAtIndex(0)
@@ -291,15 +342,39 @@ def keyboard(processes, program_path):
         checks.expect(window_roles[:1] == [(top.getRoleName(), top.name)] and len(window_roles) == 1,
                       "no pane has a window's role", window_roles)
 
-        # The About panel of the first activation; Escape closes it, F1 opens it again.
-        key("Escape")
-        events.take(0.5)
+        # The About panel of the first activation: the focus is on nothing it hides, and what is
+        # typed meanwhile goes to the search box, Enter included.
+        hidden = [f for f in focused(startup) if f[1] == FRENCH["legal"][0]]
+        checks.expect(not hidden, "at start-up the focus is not on the legal text below the panel's edge", hidden)
+        type_text(SEVEN)
+        key("Return")
+        seen = events.take(2.0)
+        spoken = spoken_without_focus_move(seen)
+        checks.expect(any(re.search(FRENCH["seven"], s) for s in spoken),
+                      "typing and Enter during the start-up About panel search: /%s/ is sent" % FRENCH["seven"],
+                      spoken)
+        boxes = program.find(FRENCH["box"], ("text",))
+        typed = boxes[0].queryText().getText(0, -1) if boxes else None
+        checks.expect(typed == SEVEN, "what was typed during the start-up panel is in the search box", typed)
+
+        # F1 opens the About panel again; Tab reaches the maker's link, which a screen reader presses.
         key("F1")
         seen = events.take()
         about = [e for e in seen if e[0] == "object:state-changed:showing" and e[1] == 1 and e[3] == FRENCH["about"]]
         checks.expect(bool(about), "F1 opens the About panel", seen)
+        key("Tab")
+        seen = focused(events.take())
+        checks.expect(bool(seen) and seen[-1] == ("link", FRENCH["maker"]), "Tab in the About panel focuses the maker's link",
+                      seen)
+        links = program.find(FRENCH["maker"], ("link",))
+        names = [links[0].queryAction().getName(i) for i in range(links[0].queryAction().nActions)] if links else []
+        checks.expect("Press" in names, "the maker's link can be pressed", names)
         key("Escape")
         events.take(0.5)
+        # The (i) button is a button with its press action.
+        buttons = program.find(FRENCH["about"], ("push button",))
+        names = [buttons[0].queryAction().getName(i) for i in range(buttons[0].queryAction().nActions)] if buttons else []
+        checks.expect("Press" in names, "the information button is a push button that can be pressed", names)
 
         walk_interface(program, events, FRENCH, checks)
 
@@ -312,6 +387,11 @@ def keyboard(processes, program_path):
 
         if program.close("closed by the window manager") != 0:
             checks.failures.append("exit")
+        # Nothing handed a screen reader a cell of a listing that was gone, or an object that is no child.
+        log.seek(0)
+        stale = [line for line in log.read().decode(errors="replace").splitlines()
+                 if "invalid child" in line or "Accessible invalid" in line]
+        checks.expect(not stale, "the accessibility bridge reports no stale or stray objects", stale[:5])
     if checks.failures:
         return ds.fail("%d checks failed" % len(checks.failures))
     print("every keyboard check passed", flush=True)
@@ -320,8 +400,15 @@ def keyboard(processes, program_path):
 
 # --- Orca ---
 
+def tab_to_search_in(n):
+    """From Ctrl+F: the search box, then Tab over the button, the ticked display order (Tab enters a
+    group of radio buttons on its ticked one) and the three search options to the first box of the
+    search-in group, and n boxes on."""
+    return ["ctrl+f"] + ["Tab"] * (6 + n)
+
+
 def orca_steps(texts):
-    """(what, keys or text) of the walk that Orca hears."""
+    """(what, keys or text[, text typed after the keys]) of the walk that Orca hears, in one interface."""
     return [
         ("Tab across the window", ["Tab"] * 12),
         ("Ctrl+F", ["ctrl+f"]),
@@ -329,12 +416,18 @@ def orca_steps(texts):
         ("Enter: a search with 7 matches", ["Return"]),
         ("Down into the list", ["Down"]),
         ("Down again", ["Down"]),
+        ("Enter on a row", ["Return"]),
         ("Shift+F10: the row menu", ["shift+F10"]),
-        ("Escape", ["Escape"]),
+        ("Escape from the menu", ["Escape"]),
+        ("Shift+F10, Enter: copying the term", ["shift+F10", "Return"]),
         ("Ctrl+F, typing \"%s\"" % NONE, ["ctrl+f"], NONE),
         ("Enter: a search with none", ["Return"]),
         ("Escape, F1: the About panel", ["Escape", "F1"]),
-        ("Escape", ["Escape"]),
+        ("Tab in the About panel", ["Tab"]),
+        ("Escape from the About panel", ["Escape"]),
+        ("unticking the first language to search in", tab_to_search_in(0) + ["space"]),
+        ("unticking the second one", ["Tab", "space"]),
+        ("ticking it again", ["space"]),
     ]
 
 
@@ -356,6 +449,12 @@ def orca(processes, program_path):
     if shutil.which("orca") is None:
         print("SKIPPED: orca is not installed (scripts/install-deps.sh installs it)", flush=True)
         return ds.SKIP
+    # Orca refuses to start while another Orca of the same user runs (another walk on this machine):
+    # this walk waits its turn.
+    def no_other_orca():
+        return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode != 0
+    if not ds.wait_for(no_other_orca, 300, 1.0):
+        return ds.fail("another Orca ran for five minutes")
     ds.start_display(processes)
     start_accessibility_bus(processes)
     scratch = tempfile.mkdtemp(prefix="orca-")
@@ -372,11 +471,17 @@ def orca(processes, program_path):
     marks = []
     with tempfile.TemporaryFile() as log:
         program = Program(processes, program_path, log)
-        time.sleep(2.0)
+        marks.append(("French: start-up, the About panel", datetime.now().strftime("%H:%M:%S.%f")))
+        if not ds.wait_for(lambda: program.showing(FRENCH["about"]), 15, 0.2):
+            return ds.fail("the About panel did not show at start-up")
         program.activate()
-        time.sleep(1.0)
-        key("Escape")
-        time.sleep(1.0)
+        time.sleep(2.0)
+        # Typed while the start-up panel still shows (it closes itself ten seconds after it showed).
+        marks.append(("French: typing \"%s\", Enter, while the About panel shows" % SEVEN,
+                      datetime.now().strftime("%H:%M:%S.%f")))
+        type_text(SEVEN)
+        key("Return")
+        time.sleep(5.0)
         for interface, texts in (("French", FRENCH), ("Italian", ITALIAN)):
             if interface == "Italian":
                 radio = program.find(FRENCH["italian radio"], ("radio button",))
@@ -426,15 +531,37 @@ def orca(processes, program_path):
         seven += said_between(mark("Down into the list"), mark("Down again"))
         checks.expect(any(re.search(texts["seven"], text) for text in seven),
                       "%s: after Enter, Orca says /%s/" % (interface, texts["seven"]), seven)
-        none = said_between(mark("Enter: a search with none"), mark("Escape"))
+        none = said_between(mark("Enter: a search with none"), mark("Escape, F1: the About panel"))
         checks.expect(any(re.search(texts["none"], text) for text in none),
                       "%s: after Enter, Orca says /%s/" % (interface, texts["none"]), none)
         down = said_between(mark("Down into the list"), mark("Shift+F10: the row menu"))
         checks.expect("bourse." in down and "borsa." in down,
                       "%s: after Down, Orca reads the first row's term and translation" % interface, down)
-        menu = said_between(mark("Shift+F10: the row menu"), mark("Ctrl+F, typing \"%s\"" % NONE))
+        menu = said_between(mark("Shift+F10: the row menu"), mark("Escape from the menu"))
         checks.expect(any(texts["copy term"] in text for text in menu),
                       "%s: after Shift+F10, Orca reads the menu's first entry" % interface, menu)
+        enter = said_between(mark("Enter on a row"), mark("Shift+F10: the row menu"))
+        checks.expect(not any(re.search(texts["seven"], text) or texts["box"] in text for text in enter),
+                      "%s: Enter on a row neither searches again nor goes back to the box" % interface, enter)
+        copied = said_between(mark("Shift+F10, Enter: copying the term"), mark("Ctrl+F, typing \"%s\"" % NONE))
+        checks.expect(any(texts["copied"] in text for text in copied),
+                      "%s: after a copy from the row menu, Orca says \"%s\"" % (interface, texts["copied"]), copied)
+        link = said_between(mark("Tab in the About panel"), mark("Escape from the About panel"))
+        checks.expect(any(texts["maker"] in text for text in link),
+                      "%s: Tab in the About panel reaches the maker's link, read by the maker's name" % interface,
+                      link)
+        reticked = said_between(mark("unticking the second one"), mark("ticking it again"))
+        checks.expect(any(re.search(texts["reticked"], text) for text in reticked),
+                      "%s: unticking the last language says that the other is ticked again" % interface, reticked)
+
+    startup = said_between("French: start-up, the About panel", "French: Tab across the window")
+    checks.expect(not any(legal in text for text in startup for legal in FRENCH["legal"]),
+                  "at start-up, Orca reads no legal text from below the About panel's edge", startup)
+    typed = said_between("French: typing \"%s\", Enter, while the About panel shows" % SEVEN,
+                         "French: Tab across the window")
+    checks.expect(any(re.search(FRENCH["seven"], text) for text in typed),
+                  "typing and Enter while the start-up About panel shows search: Orca says /%s/" % FRENCH["seven"],
+                  typed)
     if status != 0:
         checks.failures.append("exit")
     if checks.failures:

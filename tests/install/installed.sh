@@ -109,6 +109,8 @@ fields)
     done
     # Qt's own texts in the two interface languages.
     grep -Eq "(^|, )qt6-translations-l10n(,|$| )" <<<"$depends" || fail "Depends lacks qt6-translations-l10n: $depends"
+    # Qt's Wayland platform, so that the program runs as a Wayland client on a Wayland desktop.
+    grep -Eq "(^|, )qt6-wayland(,|$| )" <<<"$(field Recommends)" || fail "Recommends lacks qt6-wayland: $(field Recommends)"
     # Crypto++ is linked into the program (its shared library slowed every start): no dependency on it.
     ! grep -q 'libcrypto++' <<<"$depends" || fail "Depends names Crypto++, which is linked statically: $depends"
     # So are the Snowball stemmers.

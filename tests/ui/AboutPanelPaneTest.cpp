@@ -98,8 +98,12 @@ TEST_P(AboutPanelTerms, WritesTheInterfaceTextsAndSpokenNames) {
         EXPECT_EQ(panel->memoText().startsWith(T.strTermsOfUse1), c.termsShown);
         EXPECT_TRUE(panel->memoText().endsWith(T.strWarranty2));
         EXPECT_EQ(panel->accessibleName(), T.strAccAboutPanel);
-        EXPECT_EQ(child("Image2")->accessibleName(), T.strAccMakerPicture);
-        EXPECT_EQ(child("Image2")->accessibleDescription(), config.strMakerWebAddress);
+        // The logo is a link named by the maker, and the developer label is read with that name.
+        EXPECT_EQ(child("Image2")->accessibleName(), config.strMakerName);
+        EXPECT_EQ(child("Image2")->accessibleDescription(), T.strAccMakerPicture);
+        EXPECT_EQ(child("Image2")->toolTip(), config.strMakerWebAddress);
+        EXPECT_EQ(child("lblAboutDevBy")->accessibleName(),
+                  child<QLabel>("lblAboutDevBy")->text() + u' ' + config.strMakerName);
         EXPECT_TRUE(child("lblAboutDesc")->accessibleName().isEmpty()) << "spoken by its text";
         EXPECT_EQ(child("scrAbout")->accessibleName(), T.strAccLegalScroll);
     }

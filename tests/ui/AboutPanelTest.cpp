@@ -4,6 +4,7 @@
 #include "ui/panes/ResultsView.h"
 #include "ui/platform/Platform.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -174,6 +175,41 @@ INSTANTIATE_TEST_SUITE_P(Targets, AboutClickTest,
                                            ClickCase{"memo_keeps_it_open", Target::Memo, false},
                                            ClickCase{"maker_logo_opens_the_web_page", Target::Image2, false}),
                          [](const auto& info) { return caseName(info); });
+
+// The maker's link opens from the keyboard as from the mouse: it takes the focus with Tab, shows it,
+// opens with Enter or Space, and a screen reader reads it as a link it can press.
+TEST_F(AboutTest, TheMakersLinkTakesTheFocusShowsItAndOpensFromTheKeyboard) {
+    UrlCatcher urls;
+    QTest::mouseClick(control<QLabel>("lblAboutTitle"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_TRUE(control("pAbout")->isVisible());
+    QWidget* link = control("Image2");
+    QApplication::processEvents();
+    const QImage unfocused = link->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), link);
+    QApplication::processEvents();
+    EXPECT_NE(link->grab().toImage(), unfocused) << "the focus does not show on the link";
+
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    ASSERT_EQ(urls.opened.size(), 2);
+    EXPECT_EQ(urls.opened[1], QUrl(w->config().strMakerWebAddress));
+    EXPECT_TRUE(control("pAbout")->isVisible()) << "the panel stays open";
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Link);
+    EXPECT_EQ(face->text(QAccessible::Name), w->config().strMakerName);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    ASSERT_TRUE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(urls.opened.size(), 3);
+    // The developer label is read with the maker's name, not followed by nothing.
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(control("lblAboutDevBy"))
+                    ->text(QAccessible::Name)
+                    .endsWith(w->config().strMakerName));
+}
 
 TEST_F(AboutTest, InformationPictureOpensTheTallPanel) {
     QTest::mouseClick(control<QLabel>("lblAboutTitle"), Qt::LeftButton);

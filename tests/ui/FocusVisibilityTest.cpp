@@ -3,6 +3,8 @@
 
 #include "WindowFixture.h"
 
+#include "ui/panes/ResultsView.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -61,10 +63,10 @@ protected:
 
 TEST_F(FocusVisibilityTest, EveryControlThatTakesTheFocusShowsItInBothInterfaces) {
     // The focus is given by the program, not by Tab: the ring must not wait for a keyboard move.
-    const char* const controls[] = {"btnSearch1",        "rbDisplayOrder1",  "rbDisplayOrder2",
-                                    "chkWholeWordsOnly", "chkCaseSensitive", "chkIgnoreAccents",
-                                    "chkSearchInLang1",  "chkSearchInLang2", "rbIntLang1",
-                                    "rbIntLang2",        "chkOnTop",         "lvResults"};
+    const char* const controls[] = {
+        "btnSearch1",       "rbDisplayOrder1",  "rbDisplayOrder2",  "chkWholeWordsOnly", "chkCaseSensitive",
+        "chkIgnoreAccents", "chkSearchInLang1", "chkSearchInLang2", "rbIntLang1",        "rbIntLang2",
+        "chkOnTop",         "lvResults",        "imgInfo"};
     open();
     type(u"b"_s); // the list shows the letter's rows, its first row current
     for (const char* radio : {"rbIntLang1", "rbIntLang2"}) {
@@ -84,6 +86,35 @@ TEST_F(FocusVisibilityTest, EveryControlThatTakesTheFocusShowsItInBothInterfaces
             EXPECT_GE(d.pixels, 40) << "the focus barely shows";
             EXPECT_GE(d.contrasting, 40) << "the focus ring does not stand out (3:1) from what it covers";
         }
+    }
+}
+
+TEST_F(FocusVisibilityTest, TheCurrentRowKeepsAWholeLineOfTextInsideItsRing) {
+    // The ring (two pixels) lies inside the current row, above and below its text: accents over the
+    // capitals and descenders must stay clear of it.
+    constexpr int kRing = 2;
+    open();
+    type(u"e"_s);
+    auto* list = control<ResultsView>("lvResults");
+    list->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(selectedCaption(), u"École de commerce"_s);
+    const QRect row = list->visualRect(list->model()->index(1, 0));
+    const QFontMetrics metrics(list->font());
+    const int ink =
+        -metrics.tightBoundingRect(u"ÉÀÊ"_s).top() + metrics.tightBoundingRect(u"gjpqy"_s).bottom() + 1;
+    EXPECT_GE(row.height() - 2 * kRing, std::max(ink, metrics.height()) + 2)
+        << "no room inside the ring for the ink of a line and a pixel above and below it";
+
+    // Just inside the ring, above and below the text, the row shows only the selection's colour.
+    const QImage image = drawn(list->viewport());
+    const QRgb selection = list->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    const int textWidth = QFontMetrics(list->font()).horizontalAdvance(selectedCaption());
+    for (const int y : {row.top() + kRing, row.bottom() - kRing}) {
+        int ink = 0;
+        for (int x = row.left() + kRing; x < row.left() + textWidth; ++x)
+            ink += image.pixel(x, y) != selection;
+        EXPECT_EQ(ink, 0) << "the text reaches the ring at y " << y - row.top() << " of the row";
     }
 }
 

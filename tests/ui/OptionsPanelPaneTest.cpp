@@ -117,4 +117,27 @@ TEST_F(OptionsPanelPane, WritesTheInterfaceTextsAndSpokenNames) {
     }
 }
 
+// Where the window system cannot keep a window above the others (Wayland), the box is disabled and
+// says why, in either interface, and no click changes the window.
+TEST_F(OptionsPanelPane, StayOnTopUnavailableIsDisabledWithItsReason) {
+    QSignalSpy onTop(panel, &OptionsPanel::stayOnTopToggled);
+    panel->disableStayOnTop();
+    auto* box = child<QCheckBox>("chkOnTop");
+    for (const Interface intLang : {Interface::A, Interface::B, Interface::A}) {
+        const InterfaceTexts texts = interfaceTexts(config, intLang);
+        panel->retranslate(texts);
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_EQ(box->text(), texts.table.strOnTop);
+        EXPECT_EQ(box->accessibleDescription(), texts.table.strAccOnTopUnavailableDesc);
+        EXPECT_EQ(box->toolTip(), texts.table.strAccOnTopUnavailableDesc);
+    }
+    clickButton(box);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(onTop.count(), 0);
+    // Enabling the panel again around a search leaves the box disabled.
+    panel->setEnabled(false);
+    panel->setEnabled(true);
+    EXPECT_FALSE(box->isEnabled());
+}
+
 } // namespace

@@ -4,13 +4,21 @@
 
 #include "WindowFixture.h"
 
+#include "ui/widgets/Accessibility.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QtTest/QTest>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +36,11 @@ protected:
         QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Return);
     }
 
+    /// What the count's notification says now: the name a screen reader reads when it shows.
+    QString notificationName() const {
+        return QAccessible::queryAccessibleInterface(control("lblResultsCount"))->text(QAccessible::Name);
+    }
+
     /// The key pressed where the focus is, as a user presses it.
     static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
@@ -35,6 +48,46 @@ protected:
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
 };
+
+TEST_F(ScreenReaderTest, ARoleBelongsToTheWidgetThatAsksForItWhateverItsClass) {
+    accessibility::installRoles();
+    struct Case {
+        const char* what;
+        accessibility::Role asked;
+        QAccessible::Role read;
+    };
+    const Case cases[] = {
+        {"a pane", accessibility::Role::Pane, QAccessible::Pane},
+        {"a notification", accessibility::Role::Notification, QAccessible::Notification},
+        {"a picture", accessibility::Role::Picture, QAccessible::Graphic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A frame of Qt's own class, which Qt alone would read as a window's border.
+        QFrame frame;
+        accessibility::setRole(frame, c.asked);
+        ASSERT_NE(QAccessible::queryAccessibleInterface(&frame), nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&frame)->role(), c.read);
+    }
+    QFrame unmarked;
+    EXPECT_NE(QAccessible::queryAccessibleInterface(&unmarked)->role(), QAccessible::Pane);
+}
+
+TEST_F(ScreenReaderTest, EveryRoomOfTheWindowIsReadAsAPanelOrANotification) {
+    // A room that lost its role would be read as a window of its own, and screen readers would drop
+    // the focus events of every control in it.
+    open();
+    int rooms = 0;
+    for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        ++rooms;
+        const QAccessible::Role role = QAccessible::queryAccessibleInterface(child)->role();
+        EXPECT_TRUE(role == QAccessible::Pane || role == QAccessible::Notification)
+            << child->objectName().toStdString() << " is read as " << role;
+    }
+    EXPECT_GE(rooms, 5);
+}
 
 TEST_F(ScreenReaderTest, TheWindowIsAWindowAndThePanesArePanels) {
     open();
@@ -99,9 +152,7 @@ TEST_F(ScreenReaderTest, TheFirstDownFromTheBoxFocusesTheCurrentRow) {
         ASSERT_EQ(QApplication::focusWidget(), control("lvResults"));
         QAccessibleInterface* cell = face("lvResults")->focusChild();
         ASSERT_NE(cell, nullptr) << "the list took the focus, but no row holds it";
-        // A tree view's cells are tree items, which the accessibility bus calls table cells.
-        EXPECT_TRUE(cell->role() == QAccessible::TreeItem || cell->role() == QAccessible::Cell)
-            << cell->role();
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
         EXPECT_EQ(cell->text(QAccessible::Name), c.row);
     }
 }
@@ -216,6 +267,122 @@ TEST_F(ScreenReaderTest, MenuKeysOnAControlWithoutAMenuOpenTheSystemMenu) {
 
     // The search box keeps its own edit menu for these keys; that menu runs its own event loop, so
     // the desktop check is where it is opened.
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScreenReaderTest, TheListIsATableOfRowsNotATree) {
+    open();
+    search(u"facture"_s);
+    QAccessibleInterface* list = face("lvResults");
+    EXPECT_EQ(list->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->columnCount(), 2);
+    QAccessibleInterface* cell = table->cellAt(0, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), u"fattura"_s);
+    EXPECT_EQ(cell->parent(), list);
+    EXPECT_GE(list->indexOfChild(cell), 0);
+    EXPECT_EQ(list->child(list->indexOfChild(cell)), cell);
+}
+
+TEST_F(ScreenReaderTest, NoCellOfAListingThatIsGoneIsHandedOut) {
+    open();
+    type(u"b"_s);
+    QAccessibleTableInterface* table = face("lvResults")->tableInterface();
+    QAccessibleInterface* old = table->cellAt(2, 0);
+    ASSERT_NE(old, nullptr);
+    const QAccessible::Id oldId = QAccessible::uniqueId(old);
+    clearByKeys();
+    type(u"c"_s); // the run of "c" has one row: the third row of "b" is gone
+    EXPECT_EQ(QAccessible::accessibleInterface(oldId), nullptr)
+        << "a cell of the old listing is still handed out";
+    EXPECT_EQ(table->cellAt(2, 0), nullptr);
+    ASSERT_NE(table->cellAt(0, 0), nullptr);
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), u"col de cygne"_s);
+    // The list's scroll bar is not a cell of the table.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(control("scrResults"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(face("lvResults")->indexOfChild(bar->parent()), -1);
+}
+
+TEST_F(ScreenReaderTest, TheInformationButtonIsAButtonThatOpensTheAboutPanel) {
+    open();
+    QAccessibleInterface* button = face("imgInfo");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    QAccessibleActionInterface* actions = button->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(control("pAbout")->isVisible());
+    EXPECT_FALSE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        << "disabled under the panel, it offers no press";
+}
+
+TEST_F(ScreenReaderTest, TheLanguageTickedAgainIsSaidInTheInterfacesLanguage) {
+    struct Case {
+        const char* interface;
+        const char* first; ///< unticked first, then the other
+        const char* other;
+        QString said;
+    };
+    const Case cases[] = {
+        {"rbIntLang1", "chkSearchInLang1", "chkSearchInLang2",
+         u"Français coché de nouveau : une langue au moins est cherchée"_s},
+        {"rbIntLang1", "chkSearchInLang2", "chkSearchInLang1",
+         u"Italien coché de nouveau : une langue au moins est cherchée"_s},
+        {"rbIntLang2", "chkSearchInLang2", "chkSearchInLang1",
+         u"Italiano di nuovo spuntato: almeno una lingua viene cercata"_s},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        clickButton(control(c.interface));
+        clickButton(control(c.first));
+        EXPECT_NE(notificationName(), c.said) << "nothing changed unseen yet";
+        clickButton(control(c.other));
+        EXPECT_TRUE(control<QCheckBox>(c.first)->isChecked());
+        EXPECT_FALSE(control<QCheckBox>(c.other)->isChecked());
+        EXPECT_EQ(notificationName(), c.said);
+        EXPECT_EQ(countLabel(), QString()) << "the count label shows nothing of it";
+        clickButton(control(c.other));
+    }
+}
+
+TEST_F(ScreenReaderTest, ACopyIsConfirmedOnceThroughTheCountsNotification) {
+    open();
+    search(u"action"_s);
+    const QString count = countLabel();
+    ASSERT_FALSE(count.isEmpty());
+    QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Down);
+    for (const char* interface : {"rbIntLang1", "rbIntLang2"}) {
+        SCOPED_TRACE(interface);
+        clickButton(control(interface));
+        QTest::keyClick(control("lvResults"), Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = control<QMenu>("menuResults");
+        ASSERT_TRUE(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Return);
+        const bool italian = QByteArray(interface) == "rbIntLang2";
+        const QString confirmation = italian ? u"Copiato"_s : u"Copié"_s;
+        ASSERT_TRUE(waitUntil([&] { return notificationName() == confirmation; }));
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(control("lblResultsCount"))
+                        ->text(QAccessible::Description)
+                        .isEmpty())
+            << "the count's description is not read with the confirmation";
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), u"action "_s);
+        // Through the count's notification, which still shows the count and reads it again after.
+        EXPECT_EQ(countLabel(),
+                  italian ? count.section(u' ', 0, 0) + u' ' + w->config().intB.strMatchWord : count);
+        search(u"action"_s);
+        EXPECT_EQ(notificationName(), countLabel()) << "the count is read again after the next search";
+        QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Down);
+    }
 }
 
 } // namespace

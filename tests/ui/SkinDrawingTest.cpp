@@ -133,7 +133,14 @@ TEST(ResultRows, LookAsTheStyleDrawsItems) {
         view.setEnabled(enabled);
         const QImage kept = picture(view);
         QAbstractItemDelegate* own = view.itemDelegate();
-        QStyledItemDelegate plain;
+        // The style's own drawing, in rows of the same height.
+        struct PlainDelegate : QStyledItemDelegate {
+            QAbstractItemDelegate* rows = nullptr;
+            QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+                return rows->sizeHint(option, index);
+            }
+        } plain;
+        plain.rows = own;
         view.setItemDelegate(&plain);
         const QImage straight = picture(view);
         view.setItemDelegate(own);

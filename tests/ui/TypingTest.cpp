@@ -11,9 +11,14 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class TypingTest : public WindowTest {
+public:
+    template <typename T> T* findControl(const char* name) const { return control<T>(name); }
+
 protected:
     void SetUp() override {
         open();
@@ -59,11 +64,88 @@ TEST_F(TypingTest, TypingWhileTheTimerRunsDoesNotPostponeIt) {
     EXPECT_EQ(selectedCaption(), "bourse") << "the text of the moment the timer fires is searched";
 }
 
-TEST_F(TypingTest, PastedWordSearchesTheRowsAlreadyListed) {
-    paste("bou");
-    EXPECT_EQ(captions(), QStringList({"achat", "acompte", "action (titre)"}));
+// Text that does not begin with the listed run's letter (pasted, or its first letter corrected)
+// lists that letter's run at once; the row search then selects the row as it does for typed text.
+struct RelistCase {
+    const char* name;
+    void (*edit)(TypingTest&);
+    QStringList listedAtOnce;
+    QString selected;
+};
+
+class RelistTest : public TypingTest, public ::testing::WithParamInterface<RelistCase> {
+public:
+    using TypingTest::paste;
+    using WindowTest::type;
+};
+
+TEST_P(RelistTest, TheRunOfTheTextsFirstLetterIsListedThenItsRowSelected) {
+    const RelistCase& c = GetParam();
+    c.edit(*this);
+    EXPECT_EQ(captions(), c.listedAtOnce);
     ASSERT_TRUE(waitUntil([&] { return rowSearchDone(); }));
-    EXPECT_EQ(selectedCaption(), "achat");
+    EXPECT_EQ(captions(), c.listedAtOnce);
+    EXPECT_EQ(selectedCaption(), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, RelistTest,
+    ::testing::Values(RelistCase{"pasted_word_of_another_letter",
+                                 [](TypingTest& t) { static_cast<RelistTest&>(t).paste(u"bou"_s); },
+                                 {u"bilan"_s, u"bon de commande"_s, u"bourse"_s},
+                                 u"bourse"_s},
+                      RelistCase{"pasted_word_of_the_listed_letter",
+                                 [](TypingTest& t) { static_cast<RelistTest&>(t).paste(u"aco"_s); },
+                                 {u"achat"_s, u"acompte"_s, u"action (titre)"_s},
+                                 u"acompte"_s},
+                      RelistCase{"first_letter_corrected",
+                                 [](TypingTest& t) {
+                                     auto& test = static_cast<RelistTest&>(t);
+                                     test.type(u"vilan"_s); // no run of "v"
+                                     auto* box = t.findControl<QLineEdit>("EditSearch");
+                                     QTest::keyClick(box, Qt::Key_Home);
+                                     QTest::keyClick(box, Qt::Key_Delete);
+                                     QTest::keyClick(box, Qt::Key_B);
+                                 },
+                                 {u"bilan"_s, u"bon de commande"_s, u"bourse"_s},
+                                 u"bilan"_s},
+                      RelistCase{"a_full_searchs_rows_stay_listed",
+                                 [](TypingTest& t) {
+                                     auto& test = static_cast<RelistTest&>(t);
+                                     test.type(u"col"_s);
+                                     QTest::keyClick(t.findControl<QLineEdit>("EditSearch"), Qt::Key_Return);
+                                     test.paste(u"haut"_s);
+                                 },
+                                 {u"col de cygne"_s, u"École de commerce"_s, u"haut-col"_s},
+                                 u"haut-col"_s}),
+    [](const auto& info) { return caseName(info); });
+
+// The row search runs while the user edits the text: the caret and the selection stay where the user
+// put them, and the focus stays in the box.
+TEST_F(TypingTest, TheRowSearchLeavesTheCaretAndTheSelectionWhereTheUserPutThem) {
+    auto* box = control<QLineEdit>("EditSearch");
+    box->setFocus();
+    type(u"factrue"_s);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Delete);
+    ASSERT_EQ(box->text(), u"factue"_s);
+    ASSERT_TRUE(control<QTimer>("timerListViewSearch")->isActive());
+    ASSERT_TRUE(waitUntil([&] { return rowSearchDone(); }));
+    EXPECT_EQ(box->cursorPosition(), 4);
+    QTest::keyClick(box, Qt::Key_Right);
+    QTest::keyClick(box, Qt::Key_R);
+    EXPECT_EQ(box->text(), u"facture"_s) << "the next key lands where the caret was left";
+
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Backspace); // "cture": the timer runs again
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil([&] { return rowSearchDone(); }));
+    EXPECT_EQ(box->selectedText(), u"e"_s);
+    EXPECT_TRUE(box->hasFocus());
 }
 
 TEST_F(TypingTest, ClearingTheBoxRelistsTheStartLetterLater) {
@@ -129,30 +211,34 @@ struct RowSearchCase {
     const char* name;
     bool ignoreAccents;
     const char* pasted;
-    const char* selected;
+    const char* selected; ///< nullptr: the selection does not move
 };
 
 class RowSearchTest : public TypingTest, public ::testing::WithParamInterface<RowSearchCase> {};
 
+// Over the whole table (whole-list mode, which never relists by first letter), the row search compares
+// the lowered key with the captions folded as the options say.
 TEST_P(RowSearchTest, ComparesAsTheCaptionsAreFolded) {
     const RowSearchCase& c = GetParam();
+    open(configWith([](ProductConfig& config) { config.strStartLetter = config.strWildcard; }));
+    shortTimers();
     if (!c.ignoreAccents)
         clickButton(control<QCheckBox>("chkIgnoreAccents"));
-    type("e");
-    ASSERT_EQ(captions(), QStringList({"échéance", "École de commerce", "entrepôt"}));
+    ASSERT_EQ(captions().size(), qsizetype(smallGlossary().size()));
+    const QString before = selectedCaption();
     paste(QString::fromUtf8(c.pasted));
     ASSERT_TRUE(waitUntil([&] { return rowSearchDone(); }));
-    EXPECT_EQ(selectedCaption(), QString::fromUtf8(c.selected));
+    EXPECT_EQ(selectedCaption(), c.selected ? QString::fromUtf8(c.selected) : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, RowSearchTest,
-    ::testing::Values(RowSearchCase{"lower_accented_key_misses_capital", false, "éco", "échéance"},
+    ::testing::Values(RowSearchCase{"lower_accented_key_misses_capital", false, "éco", nullptr},
                       RowSearchCase{"capital_key_matches_when_accents_count", false, "Éco",
                                     "École de commerce"},
                       RowSearchCase{"accented_key_folds", true, "éco", "École de commerce"},
                       RowSearchCase{"plain_key_matches_folded_caption", true, "eco", "École de commerce"},
-                      RowSearchCase{"folded_capital_key_matches_nothing", true, "Éco", "échéance"}),
+                      RowSearchCase{"folded_capital_key_matches_nothing", true, "Éco", nullptr}),
     [](const auto& info) { return caseName(info); });
 
 TEST_F(TypingTest, PassingOverRowsGivesTheFocusToTheSearchBox) {

@@ -3,9 +3,10 @@
 // for the window to be maximised, then full screen, then restored, as the caption's buttons do: on the
 // native window, so that the widgets learn of each state only from the compositor's answer, as they
 // do when the compositor decides it alone. Then it resizes the native window as a compositor's
-// configure would. After each step it reports what the window is; then it closes the window as the
-// user would. A compositor that finds the window's surface at odds with what it configured ends the
-// connection, and the program with it: the reports then stop short.
+// configure would. After each step it reports what the window is (and, once, whether the stay-on-top
+// option is offered); then it closes the window as the user would. A compositor that finds the window's
+// surface at odds with what it configured ends the connection, and the program with it: the reports then stop
+// short.
 
 #include "probes/MainWindowProbe.h"
 
@@ -37,6 +38,11 @@ private:
         m_window = window;
         report(QStringLiteral("platform: ") + QGuiApplication::platformName());
         report(QStringLiteral("shown: ") + describe());
+        // Wayland lets no client keep its window above the others: the option says so.
+        if (const auto* onTop = window->findChild<QWidget*>(QStringLiteral("chkOnTop")))
+            report(QStringLiteral("stay on top: ") +
+                   (onTop->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")) +
+                   QStringLiteral(", ") + onTop->accessibleDescription());
         runSteps();
     }
 

@@ -85,6 +85,9 @@ def check_run(shell, output, status):
     reports = dict(re.findall(r"^probe: ([a-z ]+): (.*)$", output, re.M))
     if reports.get("platform") != "wayland":
         return "the program did not run on the Wayland platform"
+    on_top = reports.get("stay on top", "")
+    if not on_top.startswith("disabled, ") or len(on_top) <= len("disabled, "):
+        return "the stay-on-top option is offered, or says no reason, on Wayland: " + (on_top or "no report")
     window = re.compile(r"window (\d+x\d+), panes (\d+x\d+), ([a-z ]+), maximise button ([a-z ]+)$")
     seen = {}
     for step in ("shown", "after maximise", "after full screen", "after restore", "after resize"):

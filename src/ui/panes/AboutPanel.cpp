@@ -3,13 +3,17 @@
 #include "product/InterfaceTable.h"
 #include "ui/platform/Platform.h"
 #include "ui/style/Skin.h"
+#include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ControlFactory.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -41,6 +45,9 @@ AboutPanel::AboutPanel(const QString& makerWebAddress, QWidget* parent)
       memAboutExtraInfo(new QPlainTextEdit(this)), scrAbout(memAboutExtraInfo->verticalScrollBar()),
       timerAbout(controls::makeTimer(this, "timerAbout", 10000)) {
     controls::named(this, "pAbout");
+    // It lies over the window for a while, the controls under it disabled: as a notification, it is
+    // read when it shows.
+    accessibility::setRole(*this, accessibility::Role::Notification);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setAutoFillBackground(true);
@@ -61,13 +68,21 @@ AboutPanel::AboutPanel(const QString& makerWebAddress, QWidget* parent)
     Image1->setGeometry(10, 110, 64, 64);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(226, 120, 88, 36);
+    // The maker's logo is the link to the maker's web page, for the keyboard as for the mouse. The
+    // developer label beside it is read with the maker's name (retranslate), not as its label: screen
+    // readers leave a label out of the panel's text, and the link has a name of its own.
+    Image2->setRole(accessibility::Role::Link);
+    Image2->setToolTip(makerWebAddress);
 
     memAboutExtraInfo->setObjectName(QStringLiteral("memAboutExtraInfo"));
     memAboutExtraInfo->setGeometry(10, kMemoTop, kMemoWidth, kMemoHeight);
     memAboutExtraInfo->setReadOnly(true);
     memAboutExtraInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memAboutExtraInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memAboutExtraInfo->hide(); // until the panel is tall enough to show it (place)
     scrAbout->setObjectName(QStringLiteral("scrAbout"));
+    // The panel holds the focus while it shows: keys that no control of it takes go to the window.
+    setFocusPolicy(Qt::NoFocus);
     hide();
 
     // pAboutClick, Image1Click, lblAboutTitleClick, lblAboutDescClick, lblAboutDevByClick,
@@ -102,13 +117,16 @@ void AboutPanel::retranslate(const InterfaceTexts& texts) {
     fitMemoToWholeLines();
     lblAboutAppID->setText(texts.aboutIdLine);
 
-    // The labels are spoken by their texts; the maker's logo says where it leads.
+    // The labels are spoken by their texts, the developer label with the maker's name that its logo
+    // shows; the logo is a link named by the maker, and says where it leads.
     using controls::setSpokenText;
     setSpokenText(this, T.strAccAboutPanel, T.strAccAboutPanelDesc);
-    for (QWidget* label : {lblAboutTitle, lblAboutDesc, lblAboutAppID, lblAboutDevBy})
+    for (QWidget* label : {lblAboutTitle, lblAboutDesc, lblAboutAppID})
         setSpokenText(label, QString());
+    const QString maker = texts.makerName.isEmpty() ? T.strAccMakerPicture : texts.makerName;
+    setSpokenText(lblAboutDevBy, lblAboutDevBy->text() + QLatin1Char(' ') + maker);
     setSpokenText(Image1, T.strAccProductPicture);
-    setSpokenText(Image2, T.strAccMakerPicture, m_makerWebAddress);
+    setSpokenText(Image2, maker, T.strAccMakerPicture);
     setSpokenText(memAboutExtraInfo, T.strAccLegalText);
     setSpokenText(scrAbout, T.strAccLegalScroll);
 }
@@ -144,14 +162,30 @@ void AboutPanel::place(QSize clientSize, int captionHeight, int height) {
     const int outerHeight = clientSize.height() + captionHeight;
     setGeometry((clientSize.width() - kWidth) / 2, (outerHeight - height) / 2 - captionHeight, kWidth,
                 height);
+    // Below the panel's edge the memo could still take the focus and be read, unseen.
+    memAboutExtraInfo->setVisible(height > kMemoTop);
 }
 
 void AboutPanel::open(bool timed) {
     raise();
     show();
     fitMemoToWholeLines(); // laid out at its width now
+    // The controls under the panel are disabled: the panel itself holds the focus, where Tab goes on
+    // to its link and its memo, and the keys that they do not take reach the window.
+    setFocus(Qt::OtherFocusReason);
     if (timed)
         timerAbout->start();
+}
+
+void AboutPanel::paintEvent(QPaintEvent* event) {
+    ClickPanel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect ring;
+    ring.initFrom(this);
+    ring.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, this);
 }
 
 void AboutPanel::dismiss() {

@@ -50,6 +50,10 @@ Q_SIGNALS:
     /// The pointer is over the panel's own background.
     void backgroundHovered();
 
+protected:
+    /// The panel holds the focus while it shows: it then shows the ring every focused control shows.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void Image2Click();
     void SHOpen(const QString& FileName, const QString& Parameters);

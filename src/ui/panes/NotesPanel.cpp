@@ -5,6 +5,7 @@
 #include "text/TextOps.h"
 #include "ui/platform/Platform.h"
 #include "ui/style/Skin.h"
+#include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ControlFactory.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -36,6 +37,7 @@ NotesPanel::NotesPanel(const ProductConfig& config, QWidget* parent)
       m_notesPanelWidth(config.iNotesPanelWidth), caption(named(new QLabel(this), "pNotesCaption")),
       reNotes(named(new QTextEdit(this), "reNotes")), scrNotes(named(new QScrollBar(this), "scrNotes")) {
     named(this, "pNotes");
+    accessibility::setRole(*this, accessibility::Role::Pane);
     setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     caption->setAutoFillBackground(true);
     caption->setBackgroundRole(QPalette::Mid);

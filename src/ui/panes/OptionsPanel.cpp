@@ -2,6 +2,7 @@
 
 #include "product/InterfaceTable.h"
 #include "product/ProductConfig.h"
+#include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ControlFactory.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@ using controls::setTop;
 
 OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     controls::named(this, "pOptions");
+    accessibility::setRole(*this, accessibility::Role::Pane);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setGeometry(8, 266, 500, 112);
     gbSearchOptions = makeGroup(this, "gbSearchOptions", 13);
@@ -137,7 +139,28 @@ void OptionsPanel::retranslate(const InterfaceTexts& texts) {
     setSpokenText(gbInterface, T.strInterfaceGroup);
     setSpokenText(rbIntLang1, QString(), T.strAccInterfaceLangDesc);
     setSpokenText(rbIntLang2, QString(), T.strAccInterfaceLangDesc);
-    setSpokenText(chkOnTop, QString(), T.strAccOnTopDesc);
+    setSpokenText(chkOnTop, QString(),
+                  m_stayOnTopAvailable ? T.strAccOnTopDesc : T.strAccOnTopUnavailableDesc);
+    chkOnTop->setToolTip(m_stayOnTopAvailable ? QString() : T.strAccOnTopUnavailableDesc);
+    m_retickedPrefix = T.strAccLangRetickedPrefix;
+    m_retickedSuffix = T.strAccLangRetickedSuffix;
+    m_onTopUnavailable = T.strAccOnTopUnavailableDesc;
+}
+
+bool OptionsPanel::chooseInterface(Interface intLang) {
+    QRadioButton* button = intLang == Interface::A ? rbIntLang1 : rbIntLang2;
+    if (button->isHidden())
+        return false;
+    button->setChecked(true);
+    return true;
+}
+
+void OptionsPanel::disableStayOnTop() {
+    m_stayOnTopAvailable = false;
+    chkOnTop->setChecked(false);
+    chkOnTop->setEnabled(false);
+    chkOnTop->setAccessibleDescription(m_onTopUnavailable);
+    chkOnTop->setToolTip(m_onTopUnavailable);
 }
 
 void OptionsPanel::swapLanguageRows() {
@@ -151,16 +174,21 @@ void OptionsPanel::swapLanguageRows() {
         setTabOrder(chkSearchInLang2, chkSearchInLang1);
 }
 
-// At least one language is always searched: unticking the last one ticks the other.
 void OptionsPanel::chkSearchInLang1Click() {
-    if (!chkSearchInLang1->isChecked() && !chkSearchInLang2->isChecked())
-        chkSearchInLang2->setChecked(true);
+    keepOneLanguage(chkSearchInLang2);
     Q_EMIT optionChanged();
 }
 void OptionsPanel::chkSearchInLang2Click() {
-    if (!chkSearchInLang1->isChecked() && !chkSearchInLang2->isChecked())
-        chkSearchInLang1->setChecked(true);
+    keepOneLanguage(chkSearchInLang1);
     Q_EMIT optionChanged();
+}
+
+void OptionsPanel::keepOneLanguage(QCheckBox* other) {
+    if (chkSearchInLang1->isChecked() || chkSearchInLang2->isChecked())
+        return;
+    other->setChecked(true);
+    // The box the user unticked is the one a screen reader reads; the other one changed unseen.
+    Q_EMIT announcement(m_retickedPrefix + other->text() + m_retickedSuffix);
 }
 
 void OptionsPanel::chkOnTopClick() {

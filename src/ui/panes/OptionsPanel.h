@@ -41,6 +41,12 @@ public:
     /// Exchanges the rows of the two languages in the search-in group, tab order included, so that the
     /// interface's own language comes first.
     void swapLanguageRows();
+    /// Ticks the button of `intLang` where the interface buttons are offered (interfaceChosen follows);
+    /// returns whether it did.
+    bool chooseInterface(Interface intLang);
+    /// Disables the stay-on-top box where the window system cannot keep a window above the others; its
+    /// description says why.
+    void disableStayOnTop();
 
 Q_SIGNALS:
     /// A search option or a language to search in changed.
@@ -48,11 +54,15 @@ Q_SIGNALS:
     /// The other interface was chosen.
     void interfaceChosen();
     void stayOnTopToggled(bool onTop);
+    /// Something the user did not see happen and a screen reader should say, in the interface's language.
+    void announcement(const QString& text);
 
 private:
     void chkSearchInLang1Click();
     void chkSearchInLang2Click();
     void chkOnTopClick();
+    /// At least one language is always searched: unticking the last one ticks `other` again, and says so.
+    void keepOneLanguage(QCheckBox* other);
 
     QGroupBox* gbSearchOptions;
     QCheckBox* chkWholeWordsOnly;
@@ -66,4 +76,8 @@ private:
     QRadioButton* rbIntLang1;
     QRadioButton* rbIntLang2;
     QCheckBox* chkOnTop;
+    bool m_stayOnTopAvailable = true;
+    QString m_retickedPrefix;
+    QString m_retickedSuffix;
+    QString m_onTopUnavailable;
 };

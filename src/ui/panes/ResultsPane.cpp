@@ -5,6 +5,7 @@
 #include "ui/panes/ResultsModel.h"
 #include "ui/panes/ResultsView.h"
 #include "ui/platform/Platform.h"
+#include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ControlFactory.h"
 #include "ui/widgets/TextDragDrop.h"
 
@@ -21,6 +22,7 @@ using controls::named;
 ResultsPane::ResultsPane(int numbOfLanguages, QWidget* parent)
     : QWidget(parent), m_numbOfLanguages(numbOfLanguages) {
     named(this, "pResults");
+    accessibility::setRole(*this, accessibility::Role::Pane);
     setGeometry(8, 8, 500, 198);
     m_model = new ResultsModel(this);
     lvResults = named(new ResultsView(this), "lvResults");
@@ -91,6 +93,7 @@ void ResultsPane::retranslate(const InterfaceTexts& texts) {
     controls::setSpokenText(lvResults, T.strAccResultsList, T.strAccResultsListDesc);
     controls::setSpokenText(scrResults, T.strAccListScroll);
     controls::setSpokenText(menuResults, T.strAccResultsMenu);
+    m_copiedText = T.strAccCopied;
 }
 
 void ResultsPane::setColumnNames(const QString& first, const QString& second) {
@@ -222,7 +225,15 @@ void ResultsPane::lvResultsMouseDown(Qt::MouseButton button, const QPoint& globa
 void ResultsPane::miResultsCopyClick() {
     if (lvResults->itemIndex() < 0)
         return;
-    platform::setClipboardText(pointedText());
+    copy(pointedText());
+}
+
+void ResultsPane::copy(const QString& text) {
+    platform::setClipboardText(text);
+    // Said once the list has the focus back from the menu and its current row has been read again,
+    // so that the confirmation is the last thing said.
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT announcement(m_copiedText); }, Qt::QueuedConnection);
 }
 
 void ResultsPane::lvResultsKeyboardMenu(const QPoint& globalPos) {
@@ -238,13 +249,13 @@ void ResultsPane::lvResultsKeyboardMenu(const QPoint& globalPos) {
 void ResultsPane::miResultsCopyTermClick() {
     const int r = lvResults->itemIndex();
     if (r >= 0 && r < m_model->rows())
-        platform::setClipboardText(RemoveBracketed(m_model->row(r).caption));
+        copy(RemoveBracketed(m_model->row(r).caption));
 }
 
 void ResultsPane::miResultsCopyTranslationClick() {
     const int r = lvResults->itemIndex();
     if (r >= 0 && r < m_model->rows() && m_numbOfLanguages == 2)
-        platform::setClipboardText(RemoveBracketed(m_model->row(r).subItem));
+        copy(RemoveBracketed(m_model->row(r).subItem));
 }
 
 void ResultsPane::ListViewWndProc() {

@@ -76,6 +76,9 @@ public:
 Q_SIGNALS:
     /// The selection changed (a row selected, or none): lvResultsSelectItem.
     void rowSelected();
+    /// Something the user did not see happen and a screen reader should say, in the interface's
+    /// language: a row's text was copied.
+    void announcement(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +91,8 @@ private:
     void miResultsCopyTranslationClick();
     void lvResultsKeyboardMenu(const QPoint& globalPos);
     void ListViewWndProc();
+    /// Puts text on the clipboard and confirms it to a screen reader.
+    void copy(const QString& text);
 
     int m_numbOfLanguages;
     int m_entries = 0;
@@ -107,4 +112,5 @@ private:
     bool m_dragPending = false;
     QPoint m_dragStart;
     bool m_listHooked = false;
+    QString m_copiedText;
 };

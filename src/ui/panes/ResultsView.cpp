@@ -1,5 +1,6 @@
 #include "ui/panes/ResultsView.h"
 
+#include "ui/panes/ResultsAccessible.h"
 #include "ui/panes/ResultsModel.h"
 
 #include <QAccessible>
@@ -13,9 +14,26 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+// The width of the focus ring the style draws around the current row.
+constexpr int kRingWidth = 2;
+
+// The height a row needs for a line of the font centred in it as the style centres text, with the
+// line's ink whole and `room` pixels clear above and below the ink. The accents over the capitals rise
+// above the font's ascent (by three pixels in Tahoma at 11 pixels) and the descenders may go below
+// its descent: the line is centred, so the larger overhang counts on both sides.
+int rowHeightFor(const QFont& font, int room) {
+    const QFontMetrics metrics(font);
+    const QRect capitals = metrics.tightBoundingRect(QStringLiteral(u"ÉÀÊÔÅÇ"));
+    const QRect descenders = metrics.tightBoundingRect(QStringLiteral("gjpqy"));
+    const int above = std::max(0, -capitals.top() - metrics.ascent());
+    const int below = std::max(0, std::max(capitals.bottom(), descenders.bottom()) + 1 - metrics.descent());
+    return metrics.height() + 2 * (std::max(above, below) + room);
+}
 
 // A row's cell as the style draws it (background, selection, focus), its text drawn from the one-line
 // layout the model keeps for the cell while its rows are shown. The style's own text drawing laid
@@ -25,6 +43,15 @@ namespace {
 class RowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The current row carries the focus ring, two pixels inside its edges: the row is as high as
+    // the ink of a line of the list's font (accents over the capitals, descenders) with a pixel of
+    // room between it and the ring above and below, so that the current row stays the most legible.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), rowHeightFor(option.font, kRingWidth + 1)));
+        return size;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -105,6 +132,10 @@ ResultsView::ResultsView(QWidget* parent) : QTreeView(parent) {
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
+QAccessibleInterface* ResultsView::createAccessibleInterface() {
+    return new ResultsAccessible(this);
+}
+
 int ResultsView::itemIndex() const {
     if (!selectionModel())
         return -1;
@@ -144,6 +175,13 @@ void ResultsView::keyPressEvent(QKeyEvent* event) {
         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         event->accept();
         Q_EMIT keyboardMenuRequested(currentRowCorner());
+        return;
+    }
+    // Enter on a row keeps the row and the focus: the list does not pass it on to the window, whose
+    // Enter runs the full search and puts the focus back in the search box.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QTreeView::keyPressEvent(event);
+        event->accept();
         return;
     }
     QTreeView::keyPressEvent(event);

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "ui/widgets/Accessibility.h"
+
 #include <QPoint>
 #include <QTreeView>
 
 /// The result list: a flat, header-less list of whole rows, one selected at most, no horizontal bar.
 /// It reports pointer moves and button presses after its own handling of the press (which selects the
-/// row under the pointer).
-class ResultsView : public QTreeView {
+/// row under the pointer). Screen readers read it as a table (ResultsAccessible).
+class ResultsView : public QTreeView, public accessibility::OwnInterface {
     Q_OBJECT
 public:
     explicit ResultsView(QWidget* parent);
+
+    QAccessibleInterface* createAccessibleInterface() override;
 
     /// Index of the selected row, -1 when none is selected.
     int itemIndex() const;

@@ -5,10 +5,12 @@
 #include "ui/panes/SearchRowLayout.h"
 #include "ui/platform/Platform.h"
 #include "ui/style/Skin.h"
+#include "ui/widgets/Accessibility.h"
 #include "ui/widgets/ControlFactory.h"
 #include "ui/widgets/SearchLineEdit.h"
 #include "ui/widgets/TextDragDrop.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +21,7 @@ using controls::named;
 
 SearchRow::SearchRow(int maxTextLength, QWidget* parent) : QFrame(parent), m_maxTextLength(maxTextLength) {
     named(this, "pSearch");
+    accessibility::setRole(*this, accessibility::Role::Pane);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setGeometry(8, 212, 500, 35);
     EditSearch = named(new SearchLineEdit(this), "EditSearch");
@@ -125,6 +128,12 @@ void SearchRow::focusSearchBoxSelected() {
 
 bool SearchRow::searchBoxHasFocus() const {
     return EditSearch->hasFocus();
+}
+
+void SearchRow::typeIntoSearchBox(const QKeyEvent& key) {
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                    static_cast<quint16>(key.count()));
+    QCoreApplication::sendEvent(EditSearch, &press);
 }
 
 void SearchRow::EditSearchxChange() {

@@ -7,6 +7,7 @@
 
 struct InterfaceTexts;
 struct SearchRowGeometry;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -52,6 +53,8 @@ public:
     void focusSearchBoxSelected();
     /// Whether the search box holds the keyboard focus.
     bool searchBoxHasFocus() const;
+    /// Types the key's text into the search box, as if the key had been pressed there.
+    void typeIntoSearchBox(const QKeyEvent& key);
 
 Q_SIGNALS:
     /// The button was clicked or text was dropped on the box: run the full search.

@@ -41,6 +41,10 @@ void StatusLine::announceCount() {
     accessibility::announce(*lblResultsCount);
 }
 
+void StatusLine::announce(const QString& text) {
+    accessibility::announce(*lblResultsCount, text);
+}
+
 void StatusLine::alignUnder(const QRect& searchRow) {
     m_maxCountWidth = searchRow.width();
     progressSearch->setGeometry(searchRow.x(), progressSearch->y(), searchRow.width(),

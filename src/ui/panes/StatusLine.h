@@ -23,6 +23,9 @@ public:
     void setCountText(const QString& text);
     /// Has screen readers speak the count label's text now, wherever the focus is (after a search).
     void announceCount();
+    /// Has screen readers speak `text` now, through the same notification as the count, without
+    /// changing what the count label shows.
+    void announce(const QString& text);
     /// Lines the progress bar up under the search row and bounds the count label by its width.
     void alignUnder(const QRect& searchRow);
     /// Shows the empty progress bar in the colours of a search through notes.

@@ -103,6 +103,44 @@ void shellOpen(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
 }
 
+namespace {
+
+// "it_IT.UTF-8@euro" gives "it"; "C", "POSIX" and empty give nothing.
+QString languageOfLocale(const QString& locale) {
+    QString code = locale.section(QLatin1Char('_'), 0, 0)
+                       .section(QLatin1Char('.'), 0, 0)
+                       .section(QLatin1Char('@'), 0, 0)
+                       .toLower();
+    if (code.isEmpty() || code == QLatin1String("c") || code == QLatin1String("posix"))
+        return {};
+    return code;
+}
+
+} // namespace
+
+QStringList desktopLanguages() {
+    QStringList codes;
+    const auto add = [&codes](const QString& locale) {
+        const QString code = languageOfLocale(locale);
+        if (!code.isEmpty() && !codes.contains(code))
+            codes << code;
+    };
+    for (const QString& locale : qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        add(locale);
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString locale = qEnvironmentVariable(variable);
+        if (!locale.isEmpty()) {
+            add(locale);
+            break;
+        }
+    }
+    return codes;
+}
+
+bool canStayOnTop() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void useToolkitLanguage(const QString& languageCode) {
     // One translator per language, loaded on first use and kept: switching back and forth between
     // the interfaces reads each file once.

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QProgressBar;
 class QTimer;
@@ -51,6 +52,14 @@ void shellOpen(const QString& address);
 /// window system would otherwise append it to every caption, message boxes included.
 void setApplicationTitle(const QString& title);
 QString applicationTitle();
+
+/// The languages the desktop asks programs to speak, most wanted first, as ISO 639-1 codes: those of
+/// LANGUAGE, then that of the messages locale (LC_ALL, else LC_MESSAGES, else LANG); read anew at every
+/// call. The C locale names none.
+QStringList desktopLanguages();
+
+/// Whether the window system lets a window keep itself above the others (Wayland does not).
+bool canStayOnTop();
 
 /// Puts the toolkit's own texts (the edit menus of text boxes, the buttons of standard dialogs) in the
 /// language of the ISO 639-1 code, from the toolkit's translations installed on the system; English

@@ -3,48 +3,102 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QLatin1StringView>
 #include <QVariant>
 
 namespace {
 
+// The role a widget asked for, as an int of accessibility::Role; absent for every other widget.
+constexpr const char* kRole = "glossaryAccessibleRole";
 constexpr const char* kAnnouncer = "glossaryAnnouncer";
+// What an announcer says instead of its text, and the text it showed when it was asked to.
+constexpr const char* kSpoken = "glossarySpoken";
+constexpr const char* kSpokenOver = "glossarySpokenOver";
 
-// The panes: rooms of the window, each a panel that holds controls.
-bool isPane(const QString& className) {
-    for (const char* pane : {"ResultsPane", "SearchRow", "OptionsPanel", "NotesPanel"})
-        if (className == QLatin1StringView(pane))
-            return true;
-    return false;
-}
-
-// A label read as a notification: its name is its text unless it was given a name of its own.
+// A label read as a notification: its name is its text unless it was given a name of its own, or
+// asked to say something else while its text stays as it was.
 class AnnouncerLabel : public QAccessibleWidget {
 public:
     explicit AnnouncerLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const QLabel*>(widget())->text();
-        return QAccessibleWidget::text(t);
+        const auto* label = static_cast<const QLabel*>(widget());
+        const QVariant spoken = label->property(kSpoken);
+        const bool saying = spoken.isValid() && label->property(kSpokenOver).toString() == label->text();
+        // What the label's description says of its own text does not fit what it says instead.
+        if (t == QAccessible::Description && saying)
+            return {};
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        return saying ? spoken.toString() : label->text();
     }
 };
 
-QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
+// A button or a link of our own drawing: pressed by a screen reader as by a click.
+class PressableWidget : public QAccessibleWidget {
+public:
+    PressableWidget(QWidget* widget, QAccessible::Role role, accessibility::Pressable* pressable)
+        : QAccessibleWidget(widget, role), m_pressable(pressable) {}
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && widget()->isEnabled())
+            m_pressable->press();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (role() == QAccessible::Link)
+            s.linked = true;
+        return s;
+    }
+
+private:
+    accessibility::Pressable* m_pressable;
+};
+
+QAccessibleInterface* roleFactory(const QString& /*className*/, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
     if (auto* label = qobject_cast<QLabel*>(widget); label && label->property(kAnnouncer).toBool())
         return new AnnouncerLabel(label);
-    if (className == QLatin1StringView("TfMain") && widget->isWindow())
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (isPane(className))
+    if (auto* own = dynamic_cast<accessibility::OwnInterface*>(widget))
+        return own->createAccessibleInterface();
+    const QVariant asked = widget->property(kRole);
+    if (!asked.isValid())
+        return nullptr;
+    using accessibility::Role;
+    switch (static_cast<Role>(asked.toInt())) {
+    case Role::Window:
+        return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+    case Role::Pane:
         return new QAccessibleWidget(widget, QAccessible::Pane);
-    // The About panel lies over the window for a while and takes no focus (the controls under it are
-    // disabled): as a notification, it is read when it shows.
-    if (className == QLatin1StringView("AboutPanel"))
+    case Role::Notification:
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    case Role::Picture:
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    case Role::Button:
+    case Role::Link:
+        if (auto* pressable = dynamic_cast<accessibility::Pressable*>(widget)) {
+            const bool link = static_cast<Role>(asked.toInt()) == Role::Link;
+            return new PressableWidget(widget, link ? QAccessible::Link : QAccessible::Button, pressable);
+        }
+        return nullptr;
+    }
     return nullptr;
+}
+
+void nameChanged(QLabel& label) {
+    QAccessibleEvent changed(&label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace
@@ -56,14 +110,33 @@ void installRoles() {
     QAccessible::installFactory(roleFactory);
 }
 
+void setRole(QWidget& widget, Role role) {
+    widget.setProperty(kRole, static_cast<int>(role));
+}
+
 void markAnnouncer(QLabel& label) {
     label.setProperty(kAnnouncer, true);
 }
 
 void announce(QLabel& label) {
     // Sent whether or not a screen reader listens now: the event costs little and goes nowhere then.
+    if (label.property(kSpoken).isValid()) {
+        label.setProperty(kSpoken, QVariant());
+        nameChanged(label);
+    }
     if (label.text().isEmpty())
         return;
+    QAccessibleEvent shown(&label, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void announce(QLabel& label, const QString& text) {
+    if (text.isEmpty())
+        return;
+    label.setProperty(kSpoken, text);
+    label.setProperty(kSpokenOver, label.text());
+    // Screen readers keep the names they have read until they are told that one changed.
+    nameChanged(label);
     QAccessibleEvent shown(&label, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

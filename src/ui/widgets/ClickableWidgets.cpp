@@ -1,8 +1,11 @@
 #include "ui/widgets/ClickableWidgets.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QSvgRenderer>
 
 namespace {
@@ -29,6 +32,30 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 SvgImage::SvgImage(const QString& resource, QWidget* parent)
     : QWidget(parent), m_renderer(new QSvgRenderer(resource, this)) {
     setMouseTracking(true);
+    setRole(accessibility::Role::Picture);
+}
+
+void SvgImage::setRole(accessibility::Role role) {
+    accessibility::setRole(*this, role);
+    const bool pressable = role == accessibility::Role::Button || role == accessibility::Role::Link;
+    setFocusPolicy(pressable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void SvgImage::press() {
+    if (isEnabled())
+        Q_EMIT clicked();
+}
+
+void SvgImage::keyPressEvent(QKeyEvent* event) {
+    const bool pressKey = event->modifiers() == Qt::NoModifier &&
+                          (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                           event->key() == Qt::Key_Space || event->key() == Qt::Key_Select);
+    if (pressKey && focusPolicy() != Qt::NoFocus) {
+        event->accept();
+        press();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SvgImage::paintEvent(QPaintEvent*) {
@@ -48,7 +75,15 @@ void SvgImage::paintEvent(QPaintEvent*) {
             image.setOpacity(0.45);
         m_renderer->render(&image, QRectF(rect()));
     }
-    QPainter(this).drawPixmap(0, 0, drawn);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, drawn);
+    if (hasFocus()) {
+        // The ring every control of the window shows where the focus is.
+        QStyleOptionFocusRect ring;
+        ring.initFrom(this);
+        ring.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, this);
+    }
 }
 
 void SvgImage::mousePressEvent(QMouseEvent* event) {

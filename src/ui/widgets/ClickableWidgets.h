@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/Accessibility.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -24,11 +26,18 @@ protected:
 };
 
 /// A picture drawn from an SVG resource at the widget's size, so it stays crisp at any screen scale.
-/// Reports a click of the left button and every pointer move over it.
-class SvgImage : public QWidget {
+/// Reports a click of the left button and every pointer move over it. Made pressable, it is a button
+/// or a link of the keyboard too: it takes the focus, shows it with the focus ring, and Enter or Space
+/// press it as a click does; screen readers read it by that role and press it by its action.
+class SvgImage : public QWidget, public accessibility::Pressable {
     Q_OBJECT
 public:
     SvgImage(const QString& resource, QWidget* parent);
+
+    /// Makes the picture a button or a link (role Button or Link), or a plain picture (Picture).
+    void setRole(accessibility::Role role);
+    /// A click, whatever pressed it.
+    void press() override;
 
 Q_SIGNALS:
     void clicked();
@@ -36,6 +45,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
