@@ -35,7 +35,7 @@ class ProductContent : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         store = new GlossaryStore;
-        store->LoadGlossary(thisProduct(), productContent());
+        store->LoadGlossary(thisProduct().contentKey(), productContent());
     }
     static void TearDownTestSuite() {
         delete store;
@@ -159,7 +159,7 @@ TEST_F(ProductContent, CompiledModuleLoadsTheSameStoreAsTheTermList) {
     ASSERT_TRUE(issues.empty());
     const auto module = makeContentModule(built, store->strContentKey, thisProduct().strPassPhrasePrefix);
     GlossaryStore fromList;
-    fromList.LoadGlossary(thisProduct(), *module);
+    fromList.LoadGlossary(thisProduct().contentKey(), *module);
 
     ASSERT_EQ(fromList.iNumbOfEntries, store->iNumbOfEntries);
     ASSERT_EQ(fromList.iNumbOfFLA, store->iNumbOfFLA);

@@ -21,7 +21,7 @@ using heapscan::TermScanner;
 class HeapScan : public testing::Test {
 protected:
     void SetUp() override {
-        m_store.LoadGlossary(thisProduct(), productContent());
+        m_store.LoadGlossary(thisProduct().contentKey(), productContent());
         for (const TDictionaryTable* table : {&m_store.DictA, &m_store.DictB}) {
             for (const TDictionaryEntry& e : *table) {
                 QString term = m_store.DecryptThis(e.LanguageA());

@@ -50,7 +50,6 @@ void shellOpen(const QString& address);
 /// The application's title as the desktop knows it. Kept apart from the window captions: the
 /// window system would otherwise append it to every caption, message boxes included.
 void setApplicationTitle(const QString& title);
-QString applicationTitle();
 
 /// Puts the toolkit's own texts (the edit menus of text boxes, the buttons of standard dialogs) in the
 /// language of the ISO 639-1 code, from the toolkit's translations installed on the system; English
