@@ -280,7 +280,7 @@ def keyboard(processes, program_path):
     with tempfile.TemporaryFile() as log:
         program = Program(processes, program_path, log)
         events = EventLog(program.process.pid)
-        time.sleep(1.0)
+        ds.wait_for(lambda: ds.active_window() == program.window, 10)  # the first activation
         program.activate()
         events.take(0.5)
 
