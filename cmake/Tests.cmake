@@ -33,6 +33,7 @@ if(BUILD_TESTING AND NOT GLOSSARY_FUZZ)
   set_package_properties(Python3 PROPERTIES TYPE ${glossary_test_need}
     PURPOSE "the content tools' tests and the desktop and Wayland checks")
   set_property(GLOBAL APPEND PROPERTY GLOSSARY_PACKAGES GTest Python3)
+  set_property(GLOBAL APPEND PROPERTY GLOSSARY_REQUIRED_PACKAGES GTest Python3)
   add_feature_info(tests GTest_FOUND "the test suites (GoogleTest)")
 
   glossary_test_tool(clang-format "make lint" clang-format)

@@ -31,8 +31,9 @@ test_packages=(
   binutils
   # The content tools and their checks: Python, the spelling dictionaries and the cross-check's dictionary.
   python3 hunspell hunspell-fr hunspell-it dict-freedict-fra-ita
-  # Installing and packaging: the validators and the package's checker.
-  desktop-file-utils appstream lintian
+  # Installing and packaging: the validators and the package's checker; ccache lets the package's
+  # second build, in the reproducibility check, take the first one's compiled objects.
+  desktop-file-utils appstream lintian ccache
   # The desktop checks: a display, a window manager, the accessibility bus read through AT-SPI, the
   # Orca screen reader.
   xvfb xauth openbox xdotool x11-utils dbus dbus-bin at-spi2-core python3-pyatspi orca
