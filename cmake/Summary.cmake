@@ -1,5 +1,5 @@
-# One line of what this configuration found and what it left out, printed even when the configure
-# output is otherwise quiet (the Makefile configures with --log-level=NOTICE); CMake's whole feature
+# One line of what this configuration found and what it left out, on the standard error, so that it
+# shows even where the configure progress is not (the Makefile leaves that out); CMake's whole feature
 # summary goes to features.log in the build folder. With GLOSSARY_REQUIRE_TEST_TOOLS (make test), a
 # missing tool or library of the suite ends the configuration with an error.
 set(glossary_summary_file ${CMAKE_BINARY_DIR}/features.log)
