@@ -174,7 +174,7 @@ reproducible)
     first=$(deb_file "${copies[0]}/build-release")
     second=$(deb_file "${copies[1]}/build-release")
     if ! cmp -s "$first" "$second"; then
-        # Name what differs: the members of the archive, then the files of the unpacked trees.
+        # Name what differs: the files of the unpacked trees, then the members of the archive.
         for copy in "${copies[@]}"; do
             dpkg-deb -R "$(deb_file "$copy/build-release")" "$copy.unpacked"
         done
