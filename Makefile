@@ -95,7 +95,9 @@ screenshots: build
 # The Debian package of the program, from the packager's build (the release preset) in
 # $(RELEASE_BUILD_DIR)/. The same commit gives the same package from any folder: the times written
 # into it (file times, Qt's resource tree) are SOURCE_DATE_EPOCH's, by default the release's date.
-SOURCE_DATE_EPOCH ?= $(shell sed -n 's/^set(GLOSSARY_RELEASE_EPOCH \([0-9]*\))$$/\1/p' cmake/Product.cmake)
+ifeq ($(SOURCE_DATE_EPOCH),)
+SOURCE_DATE_EPOCH := $(shell sed -n 's/^set(GLOSSARY_RELEASE_EPOCH \([0-9]*\))$$/\1/p' cmake/Product.cmake)
+endif
 package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 package:
 	@scripts/install-deps.sh package

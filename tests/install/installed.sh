@@ -167,7 +167,8 @@ reproducible)
     fi
     for copy in "${copies[@]}"; do
         mkdir -p "$copy"
-        tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$copy" -xf -
+        # The files get the time of the copy, as in a fresh checkout: no file time may reach the package.
+        tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$copy" -xmf -
         env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -C "$copy" --no-print-directory package JOBS=2 \
             "${flags[@]}" >"$copy.log" 2>&1 || { cat "$copy.log" >&2; fail "make package failed in $copy"; }
     done
