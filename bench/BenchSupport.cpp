@@ -15,7 +15,7 @@
 const GlossaryStore& productStore() {
     static const std::unique_ptr<GlossaryStore> store = [] {
         auto s = std::make_unique<GlossaryStore>();
-        s->LoadGlossary(thisProduct(), productContent());
+        s->LoadGlossary(thisProduct().contentKey(), productContent());
         return s;
     }();
     return *store;
@@ -56,7 +56,7 @@ std::unique_ptr<GlossaryStore> scaledStore(int copies, bool plain) {
     ProductConfig storeConfig = config;
     if (plain)
         storeConfig.strContentKeyHex.clear();
-    store->LoadGlossary(storeConfig, *module);
+    store->LoadGlossary(storeConfig.contentKey(), *module);
     return store;
 }
 

@@ -105,7 +105,7 @@ BENCHMARK(BM_LargestFirstLetterRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 void BM_LoadGlossary(benchmark::State& state) {
     for (auto _ : state) {
         GlossaryStore s;
-        s.LoadGlossary(thisProduct(), productContent());
+        s.LoadGlossary(thisProduct().contentKey(), productContent());
         benchmark::DoNotOptimize(s.DictA.data());
     }
 }

@@ -1,5 +1,5 @@
-# The libraries the program is built on: Qt and Crypto++.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg Test)
+# The libraries the program is built on: Qt and Crypto++. Qt Test is the tests' own (tests/).
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg)
 qt_standard_project_setup()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CRYPTOPP REQUIRED libcrypto++)

@@ -10,12 +10,12 @@ if(NOT GLOSSARY_PASSPHRASE_PREFIX MATCHES "^[A-Za-z0-9!#%&()*+,./:;<=>@^_{|}~-]*
   message(FATAL_ERROR "GLOSSARY_PASSPHRASE_PREFIX may hold letters, digits and punctuation other than quotes and backslash")
 endif()
 
-# The key and the prefix go into the program scrambled with a mask drawn once per build tree, so that
-# neither stands in the binary as a plain string.
-if(NOT GLOSSARY_SECRET_MASK)
-  string(RANDOM LENGTH 64 ALPHABET 0123456789abcdef mask)
-  set(GLOSSARY_SECRET_MASK ${mask} CACHE INTERNAL "Per-build mask of the scrambled content secrets")
-endif()
+# The key and the prefix go into the program scrambled with a mask, so that neither stands in the
+# binary as a plain string. The mask only hides: it stands in the program beside what it scrambles. It
+# is the SHA-256 of the product's application id (cmake/Product.cmake), so that it differs from product
+# to product and is the same in every build of one product, from whatever folder: the package is
+# reproducible.
+string(SHA256 GLOSSARY_SECRET_MASK "${GLOSSARY_APP_ID}")
 function(glossary_scramble text out_bytes out_mask)
   string(HEX "${text}" hex)
   string(LENGTH "${hex}" hex_length)

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     config.strContentKeyHex.clear();
     const auto module = makeContentModule(built, QString(), QString());
     GlossaryStore store;
-    store.LoadGlossary(config, *module);
+    store.LoadGlossary(config.contentKey(), *module);
     const auto breaches = checkStore(store, &built);
     FUZZ_CHECK(breaches.empty());
 

@@ -8,9 +8,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral(GLOSSARY_APP_ID));
-    skin::applyApplicationSkin(app);
     const ProductConfig config = thisProduct();
+    QGuiApplication::setDesktopFileName(config.strDesktopAppId);
+    skin::applyApplicationSkin(app);
     platform::setApplicationTitle(config.strAppTitle);
     TfMain fMain(config, productContent());
     fMain.show();

@@ -1,4 +1,4 @@
-# Every place a released build names its version agrees with VERSION (cmake/Version.cmake): the Debian
+# Every place a released build names its version agrees with VERSION (cmake/Product.cmake): the Debian
 # package's version, the AppStream release, the manual page's title line and the changelog's last entry,
 # all read from the build tree BUILD.
 function(expect_match file regex what)

@@ -16,14 +16,11 @@ import unicodedata
 from collections import defaultdict
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from termcheck import fold  # noqa: E402
 from termlist import TermListError, read_pool, read_term_list  # noqa: E402
 
 CORE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "core-terms.tsv")
 CORE_IT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "core-terms-it.tsv")
-
-
-def fold(text):
-    return unicodedata.normalize("NFC", text.lower().replace("’", "'"))
 
 
 def forms(term):

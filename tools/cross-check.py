@@ -3,7 +3,9 @@
 for each pair whose French term is a headword there, reports whether the Italian term is among its
 translations. The dictionary only checks; it is never a source of terms.
 
-    tools/cross-check.py data/glossary.tsv [--disagreements FILE]
+    tools/cross-check.py data/glossary.tsv [--disagreements FILE] [--dictionary PATH]
+
+PATH names the dictionary's two files without their endings (.index, .dict.dz); by default Debian's.
 """
 import argparse
 import gzip
@@ -13,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from termlist import TermListError, read_term_list  # noqa: E402
 
-DICT = "/usr/share/dictd/freedict-fra-ita"
+DICTIONARY = "/usr/share/dictd/freedict-fra-ita"
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 
 
@@ -31,10 +33,13 @@ def norm(s):
     return rest if dot and head.isdigit() else s
 
 
-def load_dictionary():
-    data = gzip.open(DICT + ".dict.dz").read()
+def load_dictionary(path):
+    if not (os.path.isfile(path + ".index") and os.path.isfile(path + ".dict.dz")):
+        sys.exit("no dictionary at %s (.index, .dict.dz): install dict-freedict-fra-ita or name one with "
+                 "--dictionary" % path)
+    data = gzip.open(path + ".dict.dz").read()
     entries = {}
-    with open(DICT + ".index", encoding="utf-8") as f:
+    with open(path + ".index", encoding="utf-8") as f:
         for line in f:
             head, off, length = line.rstrip("\n").split("\t")
             if head.startswith("00database"):
@@ -52,8 +57,10 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("termlist")
     ap.add_argument("--disagreements", help="write the pairs whose translation differs to this file")
+    ap.add_argument("--dictionary", default=DICTIONARY,
+                    help="the dictionary's files without their endings (default: %(default)s)")
     args = ap.parse_args()
-    entries = load_dictionary()
+    entries = load_dictionary(args.dictionary)
     found = agree = 0
     differ = []
     try:

@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
         // Load what would be compiled, through the cipher, and check it as the program will see it.
         auto module = makeContentModule(built, key, config.strPassPhrasePrefix);
         GlossaryStore store;
-        store.LoadGlossary(config, *module);
+        store.LoadGlossary(config.contentKey(), *module);
         issues = checkStore(store, &built);
     }
     if (!issues.empty()) {

@@ -23,7 +23,7 @@ QString escaped(QString s) {
 
 int main() {
     GlossaryStore store;
-    store.LoadGlossary(thisProduct(), productContent());
+    store.LoadGlossary(thisProduct().contentKey(), productContent());
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);

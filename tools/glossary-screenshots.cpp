@@ -9,10 +9,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
-#include <QtTest/QTest>
+#include <QWindow>
 #include <cstdio>
 
 namespace {
@@ -27,6 +29,23 @@ bool save(QWidget& window, const QDir& dir, const QString& name) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+/// Runs the event loop for `ms` milliseconds.
+void runEventsFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+/// Runs the event loop until `window` is exposed on the screen; false after five seconds without.
+bool waitForExposed(const QWidget& window) {
+    for (int waited = 0; waited < 5000; waited += 20) {
+        if (window.windowHandle() != nullptr && window.windowHandle()->isExposed())
+            return true;
+        runEventsFor(20);
+    }
+    return false;
 }
 
 QAbstractButton* button(const QWidget& window, const char* name) {
@@ -51,9 +70,9 @@ int main(int argc, char** argv) {
     platform::setApplicationTitle(config.strAppTitle);
     TfMain fMain(config, productContent());
     fMain.show();
-    if (!QTest::qWaitForWindowExposed(&fMain))
+    if (!waitForExposed(fMain))
         return 1;
-    QTest::qWait(50);
+    runEventsFor(50);
     // The start-up About panel is closed as a click on it would close it.
     auto* about = fMain.findChild<QWidget*>(QStringLiteral("pAbout"));
     if (about && about->isVisible())

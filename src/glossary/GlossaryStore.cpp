@@ -1,7 +1,6 @@
 #include "glossary/GlossaryStore.h"
 
 #include "glossary/Decipher.h"
-#include "product/ProductConfig.h"
 #include "text/TextOps.h"
 
 GlossaryStore::~GlossaryStore() {
@@ -9,13 +8,12 @@ GlossaryStore::~GlossaryStore() {
     WipeText(m_strPassPhrasePrefix);
 }
 
-void GlossaryStore::LoadGlossary(const ProductConfig& config, const ContentModule& content) {
+void GlossaryStore::LoadGlossary(const ContentKey& key, const ContentModule& content) {
     WipeText(strContentKey);
     WipeText(m_strPassPhrasePrefix);
-    strContentKey = config.strContentKeyHex.isEmpty() ? QString() : HexPairsToText(config.strContentKeyHex);
+    strContentKey = key.strContentKeyHex.isEmpty() ? QString() : HexPairsToText(key.strContentKeyHex);
     // A buffer of its own, not shared with the configuration, so that the wipe at the end reaches it.
-    m_strPassPhrasePrefix =
-        QString(config.strPassPhrasePrefix.constData(), config.strPassPhrasePrefix.size());
+    m_strPassPhrasePrefix = QString(key.strPassPhrasePrefix.constData(), key.strPassPhrasePrefix.size());
 
     content.GetDictionarySizes(iNumbOfEntries, iNumbOfFLA, iNumbOfFLB);
     DictA.assign(static_cast<size_t>(iNumbOfEntries), TDictionaryEntry{});

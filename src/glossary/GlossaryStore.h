@@ -1,12 +1,11 @@
 #pragma once
 
 #include "glossary/ContentModule.h"
+#include "product/ContentKey.h"
 
 #include <QString>
 #include <optional>
 #include <vector>
-
-struct ProductConfig;
 
 /// The whole bilingual glossary in stored form, filled once by LoadGlossary and read-only afterwards.
 /// Texts are deciphered on every use, never kept. What a view lists (its ResultIDs) is the view's own.
@@ -17,8 +16,8 @@ public:
     GlossaryStore(const GlossaryStore&) = delete;
     GlossaryStore& operator=(const GlossaryStore&) = delete;
 
-    /// Decodes the configured content key and fills every table from the content module.
-    void LoadGlossary(const ProductConfig& config, const ContentModule& content);
+    /// Decodes the content key and fills every table from the content module.
+    void LoadGlossary(const ContentKey& key, const ContentModule& content);
 
     /// Display text of a stored term or note under this store's key.
     QString DecryptThis(const QString& anEncryptedString) const;

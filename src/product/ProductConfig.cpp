@@ -69,6 +69,7 @@ ProductConfig thisProduct() {
     c.strAppTitle = QStringLiteral("Glossaire du commerce");
     c.strMakerWebAddress = QStringLiteral("https://glossaire-commerce.example.org/");
     c.strMakerName = QStringLiteral("Glossaire du commerce");
+    c.strDesktopAppId = QStringLiteral(GLOSSARY_PRODUCT_APP_ID);
 
     c.intA = modIntLangA();
     c.intB = modIntLangB();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "product/ContentKey.h"
 #include "product/InterfaceTable.h"
 
 #include <QString>
@@ -55,10 +56,14 @@ struct ProductConfig {
     QString strAppTitle;        ///< application title set before the window exists
     QString strMakerWebAddress; ///< opened by the maker's logo in the About panel
     QString strMakerName;       ///< who made the program: what the maker's logo says to a screen reader
+    QString strDesktopAppId;    ///< names the desktop entry, icon and metainfo the window belongs to
 
     // --- the two interface tables ---
     InterfaceTable intA;
     InterfaceTable intB;
+
+    /// The content key and pass-phrase prefix, for the glossary store.
+    ContentKey contentKey() const { return {strContentKeyHex, strPassPhrasePrefix}; }
 
     /// True when this configuration lists the whole table instead of one letter.
     bool wholeListMode() const { return strStartLetter == strWildcard; }

@@ -48,7 +48,7 @@ constexpr int kInfoBottomGap = kDesignedHeight - 389;
 TfMain::TfMain(const ProductConfig& config, const ContentModule& content, QWidget* parent)
     : QWidget(parent), m_config(config) {
     createControls();
-    m_store.LoadGlossary(m_config, content);
+    m_store.LoadGlossary(m_config.contentKey(), content);
     m_results->setEntryCount(m_store.iNumbOfEntries);
     connectHandlers();
     FormCreate();

@@ -50,8 +50,6 @@ public:
     TfMain(const TfMain&) = delete;
     TfMain& operator=(const TfMain&) = delete;
 
-    const ProductConfig& config() const { return m_config; }
-
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

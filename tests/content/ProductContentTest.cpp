@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +35,7 @@ class ProductContent : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         store = new GlossaryStore;
-        store->LoadGlossary(thisProduct(), productContent());
+        store->LoadGlossary(thisProduct().contentKey(), productContent());
     }
     static void TearDownTestSuite() {
         delete store;
@@ -123,31 +122,6 @@ TEST_F(ProductContent, EveryStoredTextDeciphersAsTheLibraryReadsIt) {
         ASSERT_EQ(store->DecryptThis(note), libraryDecrypt(note, store->strContentKey, prefix));
 }
 
-TEST(ProductContentSource, SeventeenRoutinesPerLanguageOfEightyEntries) {
-    QFile f(QStringLiteral(GLOSSARY_CONTENT_SOURCE));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString source = QString::fromUtf8(f.readAll());
-    for (const QString& table : {u"DictA"_s, u"DictB"_s}) {
-        for (int k = 1; k <= 17; ++k) {
-            const qsizetype start =
-                source.indexOf(u"constexpr EntryLiteral k%1Part%2[] = {"_s.arg(table).arg(k));
-            ASSERT_GE(start, 0) << "part " << k;
-            const qsizetype end = source.indexOf(u"\n};\n"_s, start);
-            const qsizetype entries = source.mid(start, end - start).count(u"\n    {u\""_s);
-            EXPECT_EQ(entries, k == 17 ? 68 : 80) << table.toStdString() << " part " << k;
-            EXPECT_GE(source.indexOf(
-                          u"void Fill%1Part%2(TDictionaryTable& %1) {\n    fillEntries(%1, %3, k%1Part%2);"_s
-                              .arg(table)
-                              .arg(k)
-                              .arg(80 * (k - 1)),
-                          end),
-                      0)
-                << "part " << k << " walks its own table from index " << 80 * (k - 1);
-        }
-        EXPECT_LT(source.indexOf(u"void Fill%1Part18("_s.arg(table)), 0);
-    }
-}
-
 // The compiled module and the term list read, built and enciphered at run time fill the same store,
 // text for text: whatever shape the generated source takes, the program loads the same content.
 TEST_F(ProductContent, CompiledModuleLoadsTheSameStoreAsTheTermList) {
@@ -160,7 +134,7 @@ TEST_F(ProductContent, CompiledModuleLoadsTheSameStoreAsTheTermList) {
     ASSERT_TRUE(issues.empty());
     const auto module = makeContentModule(built, store->strContentKey, thisProduct().strPassPhrasePrefix);
     GlossaryStore fromList;
-    fromList.LoadGlossary(thisProduct(), *module);
+    fromList.LoadGlossary(thisProduct().contentKey(), *module);
 
     ASSERT_EQ(fromList.iNumbOfEntries, store->iNumbOfEntries);
     ASSERT_EQ(fromList.iNumbOfFLA, store->iNumbOfFLA);

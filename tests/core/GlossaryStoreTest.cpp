@@ -14,7 +14,7 @@ class LoadedFixture : public testing::Test {
 protected:
     void SetUp() override {
         content = fixtureContent(smallGlossary());
-        store.LoadGlossary(fixtureConfig(), *content);
+        store.LoadGlossary(fixtureConfig().contentKey(), *content);
     }
     std::unique_ptr<ContentModule> content;
     GlossaryStore store;
@@ -57,7 +57,7 @@ TEST(GlossaryStore, PlainContentNeedsNoKey) {
     auto content =
         fixtureContent({{u"a#13#10b"_s, u"xyz"_s}, {u"note"_s, u"nota"_s, u"riga 1\r\nriga 2"_s}}, true);
     GlossaryStore store;
-    store.LoadGlossary(config, *content);
+    store.LoadGlossary(config.contentKey(), *content);
     EXPECT_TRUE(store.strContentKey.isEmpty());
     EXPECT_EQ(store.DecryptThis(store.DictA[0].LanguageA()), u"a\r\nb"_s);
     EXPECT_EQ(store.DecryptThis(store.NotesList[1]), u"riga 1\r\nriga 2"_s);
@@ -66,10 +66,10 @@ TEST(GlossaryStore, PlainContentNeedsNoKey) {
 TEST(GlossaryStore, CheckerFindsBrokenContent) {
     auto content = fixtureContent(smallGlossary());
     GlossaryStore store;
-    store.LoadGlossary(fixtureConfig(), *content);
+    store.LoadGlossary(fixtureConfig().contentKey(), *content);
 
     GlossaryStore broken;
-    broken.LoadGlossary(fixtureConfig(), *content);
+    broken.LoadGlossary(fixtureConfig().contentKey(), *content);
     TDictionaryEntry e = broken.DictA[1];
     TDictionaryEntry moved;
     moved.SetValues(e.LanguageA(), e.LanguageB(), u"z"_s, e.ID());
@@ -77,7 +77,7 @@ TEST(GlossaryStore, CheckerFindsBrokenContent) {
     EXPECT_FALSE(checkStore(broken).empty());
 
     GlossaryStore swapped;
-    swapped.LoadGlossary(fixtureConfig(), *content);
+    swapped.LoadGlossary(fixtureConfig().contentKey(), *content);
     std::swap(swapped.DictA[1], swapped.DictA[2]); // partners no longer point back
     EXPECT_FALSE(checkStore(swapped).empty());
 }

@@ -14,7 +14,7 @@ class ListingTest : public testing::Test {
 protected:
     void SetUp() override {
         content = fixtureContent(smallGlossary());
-        store.LoadGlossary(fixtureConfig(), *content);
+        store.LoadGlossary(fixtureConfig().contentKey(), *content);
     }
     static QStringList captions(const std::vector<ResultRow>& rows) {
         QStringList out;
@@ -193,7 +193,7 @@ TEST_F(ListingTest, NotesAreSearchedOnlyWhenAsked) {
     auto withNotes =
         fixtureContent({{u"achat"_s, u"acquisto"_s, u"voir aussi vente"_s}, {u"vente"_s, u"vendita"_s}});
     GlossaryStore s;
-    s.LoadGlossary(fixtureConfig(), *withNotes);
+    s.LoadGlossary(fixtureConfig().contentKey(), *withNotes);
     SearchOptions o = opts(false, false, true);
     EXPECT_EQ(FullSearchRows(s, u"aussi"_s, o, DisplayOrder::AB, 2, 10).rows.size(), 0u);
     o.inNotes = true;

@@ -179,7 +179,7 @@ TEST(CheckStore, NamesTheLineOfABrokenEntry) {
     GlossaryStore store;
     ProductConfig plain = fixtureConfig();
     plain.strContentKeyHex.clear();
-    store.LoadGlossary(plain, *makeContentModule(c, QString(), QString()));
+    store.LoadGlossary(plain.contentKey(), *makeContentModule(c, QString(), QString()));
     std::swap(store.DictA[0], store.DictA[1]); // "vente" now stands before "achat"
     const auto found = checkStore(store, &c);
     ASSERT_FALSE(found.empty());

@@ -127,6 +127,11 @@ def program_window(pid):
     return windows[-1] if windows else None
 
 
+def active_window():
+    result = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
+    return result.stdout.strip() or None
+
+
 def finish(program, log, what):
     """Waits for the program's own exit and reports its status and anything the sanitizers printed."""
     try:
@@ -149,7 +154,9 @@ def close_from_menu(processes, program_path):
         window = wait_for(lambda: program_window(program.pid), 30)
         if not window:
             return fail("the window did not appear")
-        time.sleep(1.0)  # let the first activation and its About panel settle
+        # The first activation shows the About panel: the menu is asked for once it has come.
+        if not wait_for(lambda: active_window() == window, 10):
+            return fail("the window was not activated")
         shown = set(program_windows(program.pid))
         # (3, 100) is window background: left of the list, which begins at x = 8.
         subprocess.run(["xdotool", "mousemove", "--window", window, "3", "100", "click", "3"], check=True)

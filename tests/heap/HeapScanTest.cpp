@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -22,7 +23,7 @@ using heapscan::TermScanner;
 class HeapScan : public testing::Test {
 protected:
     void SetUp() override {
-        m_store.LoadGlossary(thisProduct(), productContent());
+        m_store.LoadGlossary(thisProduct().contentKey(), productContent());
         for (const TDictionaryTable* table : {&m_store.DictA, &m_store.DictB}) {
             for (const TDictionaryEntry& e : *table) {
                 QString term = m_store.DecryptThis(e.LanguageA());
@@ -87,6 +88,29 @@ TEST_F(HeapScan, LeavesNoTermAfterSearchesAndClearedLists) {
             found.insert(t);
     EXPECT_TRUE(found.empty()) << found.size() << " of " << m_scanner.termCount()
                                << " distinct terms readable in memory:" << sample(m_scanner, found);
+}
+
+// The store's content key, decoded from its hex digits, is wiped when the store goes: the memory it
+// stood in, read back through /proc/self/mem once the store is destroyed, no longer holds it.
+TEST(HeapScanOfTheKey, TheStoreWipesItsContentKeyWhenDestroyed) {
+    auto store = std::make_unique<GlossaryStore>();
+    store->LoadGlossary(thisProduct().contentKey(), productContent());
+    const qsizetype units = store->strContentKey.size();
+    ASSERT_EQ(units, 10);
+    const std::u16string key(reinterpret_cast<const char16_t*>(store->strContentKey.constData()),
+                             size_t(units));
+    const auto where = reinterpret_cast<std::uintptr_t>(store->strContentKey.constData());
+    const auto readBack = [&] {
+        std::u16string now(size_t(units), u'\0');
+        const int fd = ::open("/proc/self/mem", O_RDONLY);
+        const ssize_t got = fd < 0 ? -1 : ::pread(fd, now.data(), now.size() * 2, off_t(where));
+        if (fd >= 0)
+            ::close(fd);
+        return got == ssize_t(now.size() * 2) ? now : std::u16string();
+    };
+    ASSERT_EQ(readBack(), key) << "the live store's key is read back";
+    store.reset();
+    EXPECT_NE(readBack(), key) << "the destroyed store left its key in memory";
 }
 
 } // namespace

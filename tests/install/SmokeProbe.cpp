@@ -7,12 +7,14 @@
 
 #include <QAbstractItemView>
 #include <QGenericPlugin>
+#include <QLabel>
 
 namespace {
 
 using probe::report;
 
-/// Reports the shown main window's start-up listing, then closes the window.
+/// Reports the shown main window's title, menu entry, version and start-up listing, then closes the
+/// window.
 class SmokeProbe : public probe::MainWindowProbe {
 public:
     SmokeProbe() : MainWindowProbe(QStringLiteral("closed")) {}
@@ -21,6 +23,8 @@ private:
     void shown(QWidget* window) override {
         report(QStringLiteral("window shown: ") + window->windowTitle().trimmed());
         report(QStringLiteral("desktop file name: ") + QGuiApplication::desktopFileName());
+        if (const auto* idLine = window->findChild<QLabel*>(QStringLiteral("lblAboutAppID")))
+            report(QStringLiteral("about id line: ") + idLine->text());
         const auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("lvResults"));
         const QAbstractItemModel* model = list != nullptr ? list->model() : nullptr;
         if (model != nullptr && model->rowCount() > 0)

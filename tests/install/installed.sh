@@ -7,6 +7,9 @@
 #   lintian <package dir>               run lintian on the package: no error allowed
 #   unpack <package dir>                unpack the package under <package dir>/root and check the tree
 #   smoke <package dir> <probe dir>     start the unpacked program offscreen and close it again
+#   reproducible <source dir> <work dir>
+#                                       package two copies of the sources, in two folders, with
+#                                       `make package`, and compare the packages byte for byte
 set -euo pipefail
 
 app_id=${GLOSSARY_APP_ID:?the application id}
@@ -144,9 +147,47 @@ smoke)
     [ $status -eq 0 ] || fail "the program ended with status $status"
     grep -q '^probe: window shown: ' <<<"$output" || fail "no window shown"
     grep -qx "probe: desktop file name: $app_id" <<<"$output" || fail "the window does not name its menu entry"
+    # The About panel shows the package's version.
+    grep -Eq "^probe: about id line: .*, Ver $version_pattern\$" <<<"$output" ||
+        fail "the About panel does not show version $version"
     # The start-up listing is the start letter's entries.
     grep -Eq '^probe: rows listed: [1-9][0-9]*, first: [aAàÀâÂ]' <<<"$output" || fail "start letter not listed"
     grep -q '^probe: closed$' <<<"$output" || fail "the program did not close cleanly"
+    ;;
+reproducible)
+    source_dir=$2
+    work=$3
+    # Two copies of the sources (uncommitted changes included), in folders of different names and
+    # depths, each packaged as a packager does it. With ccache, the second build takes the compiled
+    # objects of the first: ccache gives back only what the compiler wrote for the same input, and
+    # its base folder makes the two copies' paths the same relative ones. Its cache stays in the work
+    # folder, so a later run costs little more than the links and the packing.
+    copies=("$work/one/glossaire" "$work/two/elsewhere/glossaire-commerce-$version")
+    rm -rf "$work/one" "$work/two"
+    flags=()
+    if command -v ccache >/dev/null 2>&1; then
+        export CCACHE_DIR="$work/ccache" CCACHE_BASEDIR="$work"
+        flags=(CMAKE_FLAGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    for copy in "${copies[@]}"; do
+        mkdir -p "$copy"
+        # The files get the time of the copy, as in a fresh checkout: no file time may reach the package.
+        tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$copy" -xmf -
+        env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -C "$copy" --no-print-directory package JOBS=2 \
+            "${flags[@]}" >"$copy.log" 2>&1 || { cat "$copy.log" >&2; fail "make package failed in $copy"; }
+    done
+    first=$(deb_file "${copies[0]}/build-release")
+    second=$(deb_file "${copies[1]}/build-release")
+    if ! cmp -s "$first" "$second"; then
+        # Name what differs: the files of the unpacked trees, then the members of the archive.
+        for copy in "${copies[@]}"; do
+            dpkg-deb -R "$(deb_file "$copy/build-release")" "$copy.unpacked"
+        done
+        diff -r "${copies[0]}.unpacked" "${copies[1]}.unpacked" >&2 || true
+        diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") >&2 || true
+        fail "the two packages differ: $first, $second"
+    fi
+    echo "the same package from both folders: $(basename "$first"), sha256 $(sha256sum <"$first" | cut -d' ' -f1)"
     ;;
 *)
     fail "unknown command '$command'"

@@ -48,7 +48,7 @@ TEST(WindowMemory, HoldsNoTermBeyondTheShownRows) {
     heapscan::TermScanner scanner;
     {
         GlossaryStore store;
-        store.LoadGlossary(thisProduct(), productContent());
+        store.LoadGlossary(thisProduct().contentKey(), productContent());
         for (const TDictionaryTable* table : {&store.DictA, &store.DictB}) {
             for (const TDictionaryEntry& e : *table) {
                 QString term = store.DecryptThis(e.LanguageA());

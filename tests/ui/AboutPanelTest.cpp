@@ -157,7 +157,7 @@ TEST_P(AboutClickTest, NearlyEveryClickClosesThePanel) {
     EXPECT_EQ(control("pAbout")->isVisible(), !c.closes);
     if (c.target == Target::Image2) {
         ASSERT_EQ(urls.opened.size(), 1);
-        EXPECT_EQ(urls.opened[0], QUrl(w->config().strMakerWebAddress));
+        EXPECT_EQ(urls.opened[0], QUrl(m_config.strMakerWebAddress));
     } else {
         EXPECT_TRUE(urls.opened.isEmpty());
     }

@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -99,11 +100,23 @@ INSTANTIATE_TEST_SUITE_P(Clicks, SidewaysTest,
                                            SidewaysCase{"translation_then_right", 1, true}),
                          [](const auto& info) { return caseName(info); });
 
+// A sideways turn of the wheel (or a touchpad's sideways swipe) over the list leaves the columns
+// where they are.
 TEST_F(DesktopTest, SidewaysWheelLeavesTheColumnsAlone) {
     open();
+    type(u"col"_s);
+    clickSearch();
     auto* list = control<ResultsView>("lvResults");
-    list->horizontalScrollBar()->setValue(19);
-    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    QWidget* viewport = list->viewport();
+    const QPointF at = QRectF(viewport->rect()).center();
+    for (const int delta : {-240, 240, -480}) {
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(delta, 0), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        EXPECT_EQ(list->horizontalScrollBar()->value(), 0) << "after a turn of " << delta;
+        EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).left(), 0)
+            << "the terms keep their first letters";
+    }
 }
 
 struct TypedCase {

@@ -221,8 +221,7 @@ TEST_P(TooShortTest, ShowsTheMessageAndChangesNothing) {
     EXPECT_EQ(closer.texts[0],
               c.interfaceB ? QStringLiteral("Il testo di ricerca minimo è 3 caratteri.")
                            : QStringLiteral("Le texte à rechercher doit comporter au moins 3 caractères."));
-    EXPECT_EQ(closer.titles[0],
-              c.interfaceB ? w->config().strProductTitle_IntB : w->config().strProductTitle_IntA);
+    EXPECT_EQ(closer.titles[0], c.interfaceB ? m_config.strProductTitle_IntB : m_config.strProductTitle_IntA);
     EXPECT_EQ(captions(), before);
     EXPECT_EQ(countLabel(), "");
     EXPECT_TRUE(control<QPushButton>("btnSearch1")->isEnabled());

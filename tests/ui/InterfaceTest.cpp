@@ -20,11 +20,11 @@ using InterfaceTest = WindowTest;
 
 TEST_F(InterfaceTest, InterfaceBWritesEveryTextAndSwapsTheLanguageRows) {
     open();
-    const ProductConfig& c = w->config();
+    const ProductConfig& c = m_config;
     const QString pad(61, QLatin1Char(' '));
     clickButton(control<QRadioButton>("rbIntLang2"));
     EXPECT_EQ(w->windowTitle(), c.strProductTitle_IntB);
-    EXPECT_EQ(platform::applicationTitle(), c.strProductTitle_IntB);
+    EXPECT_EQ(QCoreApplication::applicationName(), c.strProductTitle_IntB);
     EXPECT_EQ(control<QPushButton>("btnSearch1")->text(), "Cercare");
     EXPECT_EQ(control<QGroupBox>("gbSearchIn")->title(), "Cercare in" + pad);
     EXPECT_EQ(control<QGroupBox>("gbSearchOptions")->title(), "Opzioni di ricerca" + pad);
@@ -55,7 +55,7 @@ TEST_F(InterfaceTest, InterfaceBWritesEveryTextAndSwapsTheLanguageRows) {
 
     clickButton(control<QRadioButton>("rbIntLang1"));
     EXPECT_EQ(w->windowTitle(), c.strProductTitle_IntA);
-    EXPECT_EQ(platform::applicationTitle(), c.strProductTitle_IntA);
+    EXPECT_EQ(QCoreApplication::applicationName(), c.strProductTitle_IntA);
     EXPECT_EQ(control<QPushButton>("btnSearch1")->text(), "Rechercher");
     EXPECT_EQ(control<QCheckBox>("chkSearchInLang1")->text(), "Français");
     EXPECT_EQ(control<QCheckBox>("chkSearchInLang1")->y(), 20);
@@ -114,19 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InterfaceTest, FreewareMemoHoldsTheWarrantyOnly) {
     open();
-    const InterfaceTable& a = w->config().intA;
+    const InterfaceTable& a = m_config.intA;
     EXPECT_EQ(aboutMemo(), a.strWarranty1 + a.strWarranty2);
     EXPECT_TRUE(control<QPlainTextEdit>("memAboutExtraInfo")
                     ->toPlainText()
                     .startsWith(QStringLiteral("ABSENCE DE GARANTIE\n\n")));
     clickButton(control<QRadioButton>("rbIntLang2"));
-    const InterfaceTable& b = w->config().intB;
+    const InterfaceTable& b = m_config.intB;
     EXPECT_EQ(aboutMemo(), b.strWarranty1 + b.strWarranty2);
 }
 
 TEST_F(InterfaceTest, NonFreewareMemoBeginsWithTheTermsOfUse) {
     open(configWith([](ProductConfig& c) { c.blnFreeware = false; }));
-    const InterfaceTable& a = w->config().intA;
+    const InterfaceTable& a = m_config.intA;
     EXPECT_EQ(control<QLabel>("lblAboutDevBy")->text(), "Développé par :");
     EXPECT_EQ(aboutMemo(),
               a.strTermsOfUse1 + a.strTermsOfUse2 + "\r\n\r\n" + a.strWarranty1 + a.strWarranty2);

@@ -167,28 +167,34 @@ TEST_F(CopyTest, CopyShortcutCopiesWhatTheMenuWould) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc traduction ");
 }
 
-TEST_F(CopyTest, APressReleasedWithoutMovingStartsNoDrag) {
-    QTest::mousePress(control<ResultsView>("lvResults")->viewport(), Qt::LeftButton, {}, rowCentre(1, 20));
-    QTest::mouseRelease(control<ResultsView>("lvResults")->viewport(), Qt::LeftButton, {}, rowCentre(1, 20));
-    EXPECT_EQ(selectedCaption(), "abd");
-    EXPECT_TRUE(control<TextDragSource>("DropTextSource1")->text().isEmpty());
+// A move of the pointer over the list with `buttons` held, far enough from `start` to start a drag.
+void moveBeyondDragDistance(QWidget* viewport, QPoint start, Qt::MouseButtons buttons) {
+    const QPointF to(start + QPoint(QApplication::startDragDistance() + 2, 0));
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
 }
 
-TEST_F(CopyTest, ADragOffersWhatCopyWouldCopyAndHoldsNothingAfterwards) {
+TEST_F(CopyTest, APressReleasedStartsNoDragEvenWhenThePointerMovesOn) {
     QStringList offered;
     QObject::connect(control<TextDragSource>("DropTextSource1"), &TextDragSource::dragStarted,
-                     [&] { offered << control<TextDragSource>("DropTextSource1")->text(); });
+                     [&](const QString& text) { offered << text; });
+    QWidget* viewport = control<ResultsView>("lvResults")->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, rowCentre(1, 20));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowCentre(1, 20));
+    EXPECT_EQ(selectedCaption(), "abd");
+    moveBeyondDragDistance(viewport, rowCentre(1, 20), Qt::NoButton);
+    EXPECT_EQ(offered, QStringList());
+}
+
+TEST_F(CopyTest, ADragOffersWhatCopyWouldCopy) {
+    QStringList offered;
+    QObject::connect(control<TextDragSource>("DropTextSource1"), &TextDragSource::dragStarted,
+                     [&](const QString& text) { offered << text; });
     const QPoint start = rowCentre(0, 300);
     QTest::mouseMove(control<ResultsView>("lvResults")->viewport(), start);
     QTest::mousePress(control<ResultsView>("lvResults")->viewport(), Qt::LeftButton, {}, start);
-    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(QApplication::startDragDistance() + 2, 0)),
-                     control<ResultsView>("lvResults")
-                         ->viewport()
-                         ->mapToGlobal(QPointF(start + QPoint(QApplication::startDragDistance() + 2, 0))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(control<ResultsView>("lvResults")->viewport(), &move);
+    moveBeyondDragDistance(control<ResultsView>("lvResults")->viewport(), start, Qt::LeftButton);
     ASSERT_EQ(offered, QStringList({"abc traduction "}));
-    EXPECT_TRUE(control<TextDragSource>("DropTextSource1")->text().isEmpty());
     EXPECT_EQ(selectedCaption(), "abc (x)");
 }
 

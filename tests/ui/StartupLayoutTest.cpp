@@ -28,7 +28,7 @@ TEST_F(StartupTest, ProductStartsNarrowWithTheStartLetterListed) {
     EXPECT_EQ(w->objectName(), "fMain");
     EXPECT_EQ(w->size(), QSize(827 - 310, 411));
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "the window is not resizable";
-    EXPECT_EQ(w->windowTitle(), w->config().strProductTitle_IntA);
+    EXPECT_EQ(w->windowTitle(), m_config.strProductTitle_IntA);
     EXPECT_FALSE(control("pNotes")->isVisible());
     EXPECT_TRUE(control<QCheckBox>("chkIgnoreAccents")->isVisible());
     EXPECT_TRUE(control<QCheckBox>("chkIgnoreAccents")->isChecked());

@@ -27,8 +27,9 @@ ModalCloser::ModalCloser() {
 
 void WindowTest::open(const ProductConfig& config, const std::vector<FixturePair>& pairs, bool closeAbout) {
     w.reset();
+    m_config = config;
     m_content = fixtureContent(pairs);
-    w = std::make_unique<TfMain>(config, *m_content);
+    w = std::make_unique<TfMain>(m_config, *m_content);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     if (closeAbout) {

@@ -86,6 +86,8 @@ protected:
     /// The About memo's text as composed, line breaks as CR LF.
     QString aboutMemo() const;
 
+    /// The configuration the window was opened with.
+    ProductConfig m_config;
     std::unique_ptr<ContentModule> m_content;
     std::unique_ptr<TfMain> w;
 };

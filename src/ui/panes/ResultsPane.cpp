@@ -161,10 +161,6 @@ void ResultsPane::enterFromSearchBox() {
         lvResults->selectRow(0);
 }
 
-bool ResultsPane::listHasFocus() const {
-    return lvResults->hasFocus();
-}
-
 int ResultsPane::listWidth() const {
     return lvResults->width();
 }

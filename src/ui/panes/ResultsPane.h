@@ -59,8 +59,6 @@ public:
     bool selectRowBeginningWith(const QString& findText, bool ignoreAccents);
     /// Focus to the list, selecting the first row if none is selected (the down arrow in the search box).
     void enterFromSearchBox();
-    /// Whether the list holds the keyboard focus.
-    bool listHasFocus() const;
     int listWidth() const;
 
     /// Pair identifier of the selected row; -1 when no row is selected.

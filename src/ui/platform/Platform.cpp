@@ -95,10 +95,6 @@ void setApplicationTitle(const QString& title) {
     QCoreApplication::setApplicationName(title);
 }
 
-QString applicationTitle() {
-    return QCoreApplication::applicationName();
-}
-
 void shellOpen(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
 }

@@ -51,7 +51,6 @@ void shellOpen(const QString& address);
 /// The application's title as the desktop knows it. Kept apart from the window captions: the
 /// window system would otherwise append it to every caption, message boxes included.
 void setApplicationTitle(const QString& title);
-QString applicationTitle();
 
 /// The languages the desktop asks programs to speak, most wanted first, as ISO 639-1 codes: those of
 /// LANGUAGE, then that of the messages locale (LC_ALL, else LC_MESSAGES, else LANG); read anew at every

@@ -10,16 +10,11 @@
 TextDragSource::TextDragSource(QObject* parent) : QObject(parent) {}
 
 void TextDragSource::execute(QWidget* source, const QString& text) {
-    struct ClearAfterwards {
-        QString& held;
-        ~ClearAfterwards() { held.clear(); }
-    } clear{m_text};
-    m_text = text;
     auto* drag = new QDrag(source); // the drag deletes itself once the operation has ended
     auto* data = new QMimeData;
-    data->setText(m_text);
+    data->setText(text);
     drag->setMimeData(data);
-    Q_EMIT dragStarted();
+    Q_EMIT dragStarted(text);
     drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 

@@ -5,26 +5,19 @@
 
 class QWidget;
 
-/// A source of plain Unicode text for drag and drop that offers the copy action only. It holds a text
-/// only while one of its drags is running.
+/// A source of plain Unicode text for drag and drop that offers the copy action only. It keeps no copy
+/// of the text: the drag's own data holds it while the drag runs.
 class TextDragSource : public QObject {
     Q_OBJECT
 public:
     explicit TextDragSource(QObject* parent);
 
-    /// The text of the running drag; empty when no drag runs.
-    const QString& text() const { return m_text; }
-
-    /// Runs a whole drag of `text` from `source` and returns when it was dropped or cancelled. The held
-    /// text is empty again afterwards, whatever the outcome.
+    /// Runs a whole drag of `text` from `source` and returns when it was dropped or cancelled.
     void execute(QWidget* source, const QString& text);
 
 Q_SIGNALS:
-    /// A drag is about to run; text() holds what it offers until it ends.
-    void dragStarted();
-
-private:
-    QString m_text;
+    /// A drag of `text` is about to run.
+    void dragStarted(const QString& text);
 };
 
 /// Makes a widget accept dropped plain text with the copy or the link action. The widget's own drop
