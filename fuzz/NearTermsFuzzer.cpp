@@ -55,7 +55,7 @@ const Glossary& glossary() {
         g->content = makeContentModule(buildContent(list, issues), QString(), QStringLiteral("fuzz"));
         ProductConfig config = thisProduct();
         config.strContentKeyHex.clear();
-        g->store.LoadGlossary(config, *g->content);
+        g->store.LoadGlossary(config.contentKey(), *g->content);
         return g;
     }();
     return *g;

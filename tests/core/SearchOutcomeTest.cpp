@@ -51,7 +51,7 @@ class SearchOutcomeTest : public testing::Test {
 protected:
     void SetUp() override {
         m_content = fixtureContent(searchGlossary());
-        m_store.LoadGlossary(fixtureConfig(), *m_content);
+        m_store.LoadGlossary(fixtureConfig().contentKey(), *m_content);
     }
     SearchOutcome search(const QString& text, bool wholeWords = false,
                          DisplayOrder order = DisplayOrder::AB) {

@@ -194,13 +194,13 @@ TEST_F(AboutTest, TheMakersLinkTakesTheFocusShowsItAndOpensFromTheKeyboard) {
     QTest::keyClick(link, Qt::Key_Return);
     QTest::keyClick(link, Qt::Key_Space);
     ASSERT_EQ(urls.opened.size(), 2);
-    EXPECT_EQ(urls.opened[1], QUrl(w->config().strMakerWebAddress));
+    EXPECT_EQ(urls.opened[1], QUrl(m_config.strMakerWebAddress));
     EXPECT_TRUE(control("pAbout")->isVisible()) << "the panel stays open";
 
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Link);
-    EXPECT_EQ(face->text(QAccessible::Name), w->config().strMakerName);
+    EXPECT_EQ(face->text(QAccessible::Name), m_config.strMakerName);
     ASSERT_NE(face->actionInterface(), nullptr);
     ASSERT_TRUE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -208,7 +208,7 @@ TEST_F(AboutTest, TheMakersLinkTakesTheFocusShowsItAndOpensFromTheKeyboard) {
     // The developer label is read with the maker's name, not followed by nothing.
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(control("lblAboutDevBy"))
                     ->text(QAccessible::Name)
-                    .endsWith(w->config().strMakerName));
+                    .endsWith(m_config.strMakerName));
 }
 
 TEST_F(AboutTest, InformationPictureOpensTheTallPanel) {

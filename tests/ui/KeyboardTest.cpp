@@ -219,7 +219,7 @@ TEST_P(DesktopLanguageTest, TheInterfaceStartsInTheDesktopsLanguage) {
     set("LC_MESSAGES", "");
     set("LANG", c.lang);
     open();
-    const ProductConfig& config = w->config();
+    const ProductConfig& config = m_config;
     EXPECT_EQ(control<QRadioButton>("rbIntLang2")->isChecked(), c.italian);
     EXPECT_EQ(w->windowTitle(), c.italian ? config.strProductTitle_IntB : config.strProductTitle_IntA);
     EXPECT_EQ(control<QPushButton>("btnSearch1")->text(),

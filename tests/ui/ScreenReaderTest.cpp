@@ -378,7 +378,7 @@ TEST_F(ScreenReaderTest, ACopyIsConfirmedOnceThroughTheCountsNotification) {
         EXPECT_EQ(QGuiApplication::clipboard()->text(), u"action "_s);
         // Through the count's notification, which still shows the count and reads it again after.
         EXPECT_EQ(countLabel(),
-                  italian ? count.section(u' ', 0, 0) + u' ' + w->config().intB.strMatchWord : count);
+                  italian ? count.section(u' ', 0, 0) + u' ' + m_config.intB.strMatchWord : count);
         search(u"action"_s);
         EXPECT_EQ(notificationName(), countLabel()) << "the count is read again after the next search";
         QTest::keyClick(control<QLineEdit>("EditSearch"), Qt::Key_Down);
