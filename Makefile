@@ -16,7 +16,7 @@ endif
 # the standard error; its progress, on the standard output, is left out.
 CONFIGURE := cmake --preset
 
-.PHONY: all deps deps-test build build-test program run test test-fast test-asan lint check-dev check-lint check-asan check-lint-asan bench check-content screenshots package fuzz storm clean
+.PHONY: program-path all deps deps-test build build-test program run test test-fast test-asan lint check-dev check-lint check-asan check-lint-asan bench check-content screenshots package fuzz storm clean
 
 all: build
 
@@ -42,8 +42,13 @@ program: deps
 
 run: program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "No display: run the program under Xvfb with: xvfb-run -a $(BUILD_DIR)/glossaire"; exit 1; fi
-	@$(BUILD_DIR)/glossaire
+	  echo "No display: run the program under Xvfb with: xvfb-run -a $(PROGRAM)"; exit 1; fi
+	@$(PROGRAM)
+
+# Where the build puts the program (a test checks that this is the file it builds).
+PROGRAM = $(BUILD_DIR)/src/glossaire
+program-path:
+	@echo $(PROGRAM)
 
 # Everything once: the suite, the lint, and the suite again under the sanitizers. After the ordinary
 # build, two streams share the cores: the suite on that build (its desktop tests mostly wait on a window
