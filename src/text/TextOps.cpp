@@ -186,6 +186,10 @@ QString RemoveBracketed(const QString& strText) {
     return LeftChars(strText, static_cast<std::uint16_t>(p - 1));
 }
 
+QString CopiedTerm(const QString& strTerm) {
+    return TrimText(RemoveBracketed(strTerm));
+}
+
 QString PrepareSearchText(const QString& strText, bool blnWholeWords, bool blnCaseSensitive,
                           bool blnIgnoreAccents) {
     QString forms = InGlossaryForms(strText);

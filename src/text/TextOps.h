@@ -35,6 +35,11 @@ QString LowerCaseAscii(const QString& strText);
 /// The text cut before its first "(", unless there is none or the text begins with it.
 QString RemoveBracketed(const QString& strText);
 
+/// What copying or dragging a listed term gives: the term cut before its first "(" (RemoveBracketed),
+/// without the blank that stood before the bracket, so that "franchigia (assicurazione)" gives
+/// "franchigia".
+QString CopiedTerm(const QString& strTerm);
+
 /// The trimmed search text prepared for comparison under the three search options, in the glossary's
 /// forms (InGlossaryForms), with the candidates' separator rule: "-" reads as a space, and with whole
 /// words "_", "(", ")" and ";" too, and ", " as one space.

@@ -96,6 +96,23 @@ TEST(LowerCase, FullKeepsOneCodeUnitPerCodeUnit) {
     EXPECT_EQ(LowerCaseFull(surrogates), surrogates);
 }
 
+TEST(CopiedTerm, CutsBeforeTheBracketWithoutTheBlankBeforeIt) {
+    const struct {
+        const char* name;
+        QString term;
+        QString copied;
+    } cases[] = {
+        {"a qualifier in brackets", u"franchigia (assicurazione, dogana)"_s, u"franchigia"_s},
+        {"an abbreviation in brackets", u"taxe sur la valeur ajoutée (TVA)"_s, u"taxe sur la valeur ajoutée"_s},
+        {"a second sense after the bracket", u"franchigia (assicurazione); franchising"_s, u"franchigia"_s},
+        {"no bracket", u"bilan"_s, u"bilan"_s},
+        {"a bracket at the start stays", u"(x) abc"_s, u"(x) abc"_s},
+        {"a bracket with no blank before it", u"abc(x)"_s, u"abc"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CopiedTerm(c.term), c.copied) << c.name;
+}
+
 TEST(RemoveBracketed, CutsBeforeFirstOpeningBracket) {
     EXPECT_EQ(RemoveBracketed(u"abc (x)"_s), u"abc "_s);
     EXPECT_EQ(RemoveBracketed(u"a(b(c))d"_s), u"a"_s);

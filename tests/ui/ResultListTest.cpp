@@ -139,8 +139,8 @@ TEST_P(CopyColumnTest, CopiesThePointedTextCutBeforeItsBracket) {
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, CopyColumnTest,
-    ::testing::Values(CopyCase{"term_before_its_bracket_keeps_the_blank", 0, 20, "abc "},
-                      CopyCase{"translation_before_its_bracket", 0, 300, "abc traduction "},
+    ::testing::Values(CopyCase{"term_before_its_bracket_without_the_blank", 0, 20, "abc"},
+                      CopyCase{"translation_before_its_bracket", 0, 300, "abc traduction"},
                       CopyCase{"text_beginning_with_a_bracket_unchanged", 1, 300, "(y) xyz"},
                       CopyCase{"text_without_bracket_unchanged", 1, 20, "abd"},
                       CopyCase{"column_width_itself_counts_as_column_one", 1, 245, "abd"},
@@ -164,7 +164,7 @@ TEST_F(CopyTest, CopyShortcutCopiesWhatTheMenuWould) {
     control<ResultsView>("lvResults")->selectRow(0);
     control<ResultsView>("lvResults")->setFocus();
     QTest::keySequence(control<ResultsView>("lvResults"), QKeySequence::Copy);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc traduction ");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc traduction");
 }
 
 // A move of the pointer over the list with `buttons` held, far enough from `start` to start a drag.
@@ -194,7 +194,7 @@ TEST_F(CopyTest, ADragOffersWhatCopyWouldCopy) {
     QTest::mouseMove(control<ResultsView>("lvResults")->viewport(), start);
     QTest::mousePress(control<ResultsView>("lvResults")->viewport(), Qt::LeftButton, {}, start);
     moveBeyondDragDistance(control<ResultsView>("lvResults")->viewport(), start, Qt::LeftButton);
-    ASSERT_EQ(offered, QStringList({"abc traduction "}));
+    ASSERT_EQ(offered, QStringList({"abc traduction"}));
     EXPECT_EQ(selectedCaption(), "abc (x)");
 }
 

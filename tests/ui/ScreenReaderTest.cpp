@@ -228,7 +228,7 @@ TEST_F(ScreenReaderTest, MenuKeysInTheListOpenTheRowMenuWithBothCopies) {
         QString copied;
     };
     const Case cases[] = {
-        {"Shift+F10, term", Qt::Key_F10, Qt::ShiftModifier, "miResultsCopyTerm", u"action "_s},
+        {"Shift+F10, term", Qt::Key_F10, Qt::ShiftModifier, "miResultsCopyTerm", u"action"_s},
         {"Menu key, translation", Qt::Key_Menu, Qt::NoModifier, "miResultsCopyTranslation", u"azione"_s},
     };
     open();
@@ -375,7 +375,7 @@ TEST_F(ScreenReaderTest, ACopyIsConfirmedOnceThroughTheCountsNotification) {
                         ->text(QAccessible::Description)
                         .isEmpty())
             << "the count's description is not read with the confirmation";
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), u"action "_s);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), u"action"_s);
         // Through the count's notification, which still shows the count and reads it again after.
         EXPECT_EQ(countLabel(),
                   italian ? count.section(u' ', 0, 0) + u' ' + m_config.intB.strMatchWord : count);

@@ -184,7 +184,7 @@ QString ResultsPane::pointedText() const {
     const ResultRow& row = m_model->row(r);
     // A single-language list has no second column: its term is taken wherever the pointer stood.
     const bool column2 = m_numbOfLanguages == 2 && iListMouseX > iColumnWidthA;
-    return RemoveBracketed(column2 ? row.subItem : row.caption);
+    return CopiedTerm(column2 ? row.subItem : row.caption);
 }
 
 void ResultsPane::lvResultsMouseMove(const QPoint& pos, Qt::MouseButtons buttons) {
@@ -245,13 +245,13 @@ void ResultsPane::lvResultsKeyboardMenu(const QPoint& globalPos) {
 void ResultsPane::miResultsCopyTermClick() {
     const int r = lvResults->itemIndex();
     if (r >= 0 && r < m_model->rows())
-        copy(RemoveBracketed(m_model->row(r).caption));
+        copy(CopiedTerm(m_model->row(r).caption));
 }
 
 void ResultsPane::miResultsCopyTranslationClick() {
     const int r = lvResults->itemIndex();
     if (r >= 0 && r < m_model->rows() && m_numbOfLanguages == 2)
-        copy(RemoveBracketed(m_model->row(r).subItem));
+        copy(CopiedTerm(m_model->row(r).subItem));
 }
 
 void ResultsPane::ListViewWndProc() {
