@@ -5,6 +5,9 @@
 #include "search/NearTerms.h"
 #include "text/TextOps.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Letters, digits and the marks that accent them (a decomposed "é" ends with its mark).
@@ -29,6 +32,88 @@ bool standsAsWholeWords(const QString& folded, const QString& key) {
             return true;
     }
     return false;
+}
+
+// The best row of a list and its rank: 0 its caption equals the text; 1 its other term does; 2 its
+// caption begins with the text; 3 the text stands as whole words in either term; 4 none of these.
+std::pair<int, int> rankedBestRow(const std::vector<ResultRow>& rows, const QString& searchedText) {
+    if (rows.empty())
+        return {-1, 4};
+    QString key = FoldForComparison(searchedText);
+    int best = 0;
+    int bestRank = 4;
+    for (size_t r = 0; r < rows.size() && bestRank > 0; ++r) {
+        QString caption = FoldForComparison(rows[r].caption);
+        QString other = FoldForComparison(rows[r].subItem);
+        int rank = 4;
+        if (caption == key)
+            rank = 0;
+        else if (!other.isEmpty() && other == key)
+            rank = 1;
+        else if (caption.startsWith(key))
+            rank = 2;
+        else if (standsAsWholeWords(caption, key) || standsAsWholeWords(other, key))
+            rank = 3;
+        WipeText(caption);
+        WipeText(other);
+        if (rank < bestRank) {
+            bestRank = rank;
+            best = static_cast<int>(r);
+        }
+    }
+    WipeText(key);
+    return {best, bestRank};
+}
+
+// A text found only inside longer terms ("créances" in "état des créances") also lists the term it is
+// a form of ("créance"), in its place in the table, and selects it: whoever types a plural or a
+// feminine is after that term's entry. Returns whether it added any.
+bool addSameForms(const GlossaryStore& store, const SearchRequest& request, SearchOutcome& outcome) {
+    const std::vector<SameFormEntry> same = FindSameFormEntries(store, outcome.searchedText, request);
+    if (same.empty())
+        return false;
+    const TDictionaryTable& primary = request.order == DisplayOrder::AB ? store.DictA : store.DictB;
+    std::vector<size_t> placeOfId(size_t(std::max(store.iNumbOfEntries, 0)), 0);
+    for (size_t k = 0; k < placeOfId.size(); ++k) {
+        const qint32 id = primary[k].ID();
+        if (id >= 0 && size_t(id) < placeOfId.size())
+            placeOfId[size_t(id)] = k;
+    }
+    struct Placed {
+        size_t place;
+        ResultRow row;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(outcome.rows.size() + same.size());
+    for (ResultRow& row : outcome.rows)
+        placed.push_back({row.id >= 0 && size_t(row.id) < placeOfId.size() ? placeOfId[size_t(row.id)] : 0,
+                          std::move(row)});
+    outcome.rows.clear();
+    const size_t matched = placed.size();
+    size_t chosen = same.front().entry;
+    for (const SameFormEntry& e : same) {
+        if (e.inCaption) {
+            chosen = e.entry;
+            break;
+        }
+    }
+    for (const SameFormEntry& e : same) {
+        if (placed.size() >= size_t(std::max(request.maxResults, 0)))
+            break;
+        const bool listed = std::any_of(placed.begin(), placed.begin() + qsizetype(matched),
+                                        [&e](const Placed& p) { return p.place == e.entry; });
+        if (!listed)
+            placed.push_back({e.entry, RowOf(store, request.order, e.entry, request.numbOfLanguages)});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.place < b.place; });
+    outcome.bestRow = -1;
+    for (Placed& p : placed) {
+        if (p.place == chosen && outcome.bestRow < 0)
+            outcome.bestRow = static_cast<int>(outcome.rows.size());
+        outcome.rows.push_back(std::move(p.row));
+    }
+    return outcome.bestRow >= 0;
 }
 
 } // namespace
@@ -80,7 +165,10 @@ SearchOutcome SearchGlossary(const GlossaryStore& store, const SearchRequest& re
         outcome.kind = matches.limitReached ? SearchKind::TooMany : SearchKind::Matches;
         outcome.limitReached = matches.limitReached;
         outcome.rows = std::move(matches.rows);
-        outcome.bestRow = BestRow(outcome.rows, outcome.searchedText);
+        const auto [best, rank] = rankedBestRow(outcome.rows, outcome.searchedText);
+        outcome.bestRow = best;
+        if (rank > 1 && !outcome.limitReached && !addSameForms(store, request, outcome))
+            outcome.bestRow = rankedBestRow(outcome.rows, outcome.searchedText).first;
         outcome.count = static_cast<int>(outcome.rows.size());
         return outcome;
     }
@@ -99,34 +187,7 @@ SearchOutcome SearchGlossary(const GlossaryStore& store, const SearchRequest& re
 }
 
 int BestRow(const std::vector<ResultRow>& rows, const QString& searchedText) {
-    if (rows.empty())
-        return -1;
-    QString key = FoldForComparison(searchedText);
-    // 0: the caption equals the text; 1: the other term does; 2: the caption begins with it; 3: it
-    // stands as whole words in either term; 4: none of these.
-    int best = 0;
-    int bestRank = 4;
-    for (size_t r = 0; r < rows.size() && bestRank > 0; ++r) {
-        QString caption = FoldForComparison(rows[r].caption);
-        QString other = FoldForComparison(rows[r].subItem);
-        int rank = 4;
-        if (caption == key)
-            rank = 0;
-        else if (!other.isEmpty() && other == key)
-            rank = 1;
-        else if (caption.startsWith(key))
-            rank = 2;
-        else if (standsAsWholeWords(caption, key) || standsAsWholeWords(other, key))
-            rank = 3;
-        WipeText(caption);
-        WipeText(other);
-        if (rank < bestRank) {
-            bestRank = rank;
-            best = static_cast<int>(r);
-        }
-    }
-    WipeText(key);
-    return best;
+    return rankedBestRow(rows, searchedText).first;
 }
 
 QString CountLabelText(const SearchOutcome& outcome, const InterfaceTable& T, bool wholeListMode) {

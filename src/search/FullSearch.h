@@ -59,7 +59,9 @@ QString SearchedTextOf(const QString& boxText);
 bool SearchTooShort(const SearchRequest& request);
 
 /// The full search: every entry compared with the searched text under the options, in table order, at
-/// most maxResults rows; when nothing matches, the near terms (NearTerms.h). Every term is deciphered
+/// most maxResults rows; when the text matches only inside longer terms, also the terms it is another
+/// form of (a plural's singular, FindSameFormEntries), in their table places, the first selected; when
+/// nothing matches, the near terms (NearTerms.h). Every term is deciphered
 /// as it is compared, and nothing deciphered is kept beyond the returned rows. onProgressStep, when
 /// given, runs once per step of round(n / 100) entries of the matching walk.
 SearchOutcome SearchGlossary(const GlossaryStore& store, const SearchRequest& request,

@@ -285,7 +285,7 @@ struct Stemmers {
 /// One walk over the glossary: each entry deciphered, its searched terms scored by the steps, and
 /// wiped. A later step is scored only while the earlier ones have found nothing.
 StepCandidates walkGlossary(const GlossaryStore& store, const SearchRequest& request, const TextForms& text,
-                            Stemmers& stemmers) {
+                            Stemmers& stemmers, bool sameFormsOnly = false) {
     const bool ab = request.order == DisplayOrder::AB;
     const bool twoLanguages = request.numbOfLanguages == 2;
     const TDictionaryTable& primary = ab ? store.DictA : store.DictB;
@@ -298,8 +298,8 @@ StepCandidates walkGlossary(const GlossaryStore& store, const SearchRequest& req
     const auto score = [&](const QString& termText, Stemmer& stemmer, const WordList& textStems,
                            bool isPrimary, EntryScores& scores) {
         term.make(termText, stemmer);
-        scoreTerm(term, text, textStems, isPrimary, request.minLength, found.forms.empty(),
-                  found.forms.empty() && found.held.empty(), scores);
+        scoreTerm(term, text, textStems, isPrimary, request.minLength, !sameFormsOnly && found.forms.empty(),
+                  !sameFormsOnly && found.forms.empty() && found.held.empty(), scores);
         term.clear();
     };
     for (qint32 k = 0; k < store.iNumbOfEntries; ++k) {
@@ -314,7 +314,10 @@ StepCandidates walkGlossary(const GlossaryStore& store, const SearchRequest& req
             score(ab ? paired : own, stemmers.b, text.stemsB, !ab, scores);
         WipeText(own);
         WipeText(paired);
-        if (scores.forms != INT_MAX)
+        if (sameFormsOnly) {
+            if (scores.forms <= 1)
+                found.forms.push_back({size_t(k), scores.forms});
+        } else if (scores.forms != INT_MAX)
             found.forms.push_back({size_t(k), scores.forms});
         else if (scores.held != INT_MAX)
             found.held.push_back({size_t(k), scores.held});
@@ -354,4 +357,20 @@ NearTermsResult FindNearTerms(const GlossaryStore& store, const QString& searche
         result.rows.push_back(RowOf(store, request.order, c.entry, request.numbOfLanguages));
     }
     return result;
+}
+
+std::vector<SameFormEntry> FindSameFormEntries(const GlossaryStore& store, const QString& searchedText,
+                                               const SearchRequest& request) {
+    std::vector<SameFormEntry> entries;
+    const QByteArray algorithmA = request.stemmerLangA.toLatin1();
+    const QByteArray algorithmB = request.stemmerLangB.toLatin1();
+    Stemmers stemmers{Stemmer(algorithmA.constData()), Stemmer(algorithmB.constData())};
+    TextForms text;
+    makeTextForms(searchedText, stemmers.a, stemmers.b, text);
+    if (text.words.empty())
+        return entries;
+    const StepCandidates found = walkGlossary(store, request, text, stemmers, true);
+    for (const Candidate& c : found.forms)
+        entries.push_back({c.entry, c.score == 0});
+    return entries;
 }

@@ -33,3 +33,16 @@ struct NearTermsResult {
 /// Every term is deciphered as it is compared; nothing deciphered is kept but the returned rows.
 NearTermsResult FindNearTerms(const GlossaryStore& store, const QString& searchedText,
                               const SearchRequest& request);
+
+/// An entry whose term is the searched text in another form, by its place in the display order's table.
+struct SameFormEntry {
+    size_t entry;
+    bool inCaption; ///< the caption's term has the text's forms (else the paired term has)
+};
+
+/// The entries whose whole term has the searched text's Snowball stems, word for word (after one leading
+/// article): the singular of a plural, the masculine of a feminine ("créances" gives "créance", not
+/// "créance douteuse"), in the languages the request searches, in table order. Terms are deciphered as
+/// they are compared and nothing deciphered is kept.
+std::vector<SameFormEntry> FindSameFormEntries(const GlossaryStore& store, const QString& searchedText,
+                                               const SearchRequest& request);

@@ -292,6 +292,84 @@ TEST_F(SearchOutcomeTest, NearTermsKeepTheRowLimit) {
     EXPECT_TRUE(o.limitReached);
 }
 
+// A plural or a feminine that matches inside longer terms: the term it is a form of is listed with them,
+// in its place in the table, and selected.
+class SameFormTest : public SearchOutcomeTest {
+protected:
+    void SetUp() override {
+        static const std::vector<FixturePair> pairs = {
+            {u"créance"_s, u"credito"_s},
+            {u"créance douteuse"_s, u"credito dubbio"_s},
+            {u"état des créances"_s, u"stato passivo"_s},
+            {u"commerçant"_s, u"commerciante"_s},
+            {u"commerçante établie"_s, u"commerciante affermata"_s},
+            {u"vérification des créances"_s, u"accertamento del passivo"_s},
+            {u"crédits d'impôt"_s, u"crediti d'imposta"_s},
+        };
+        m_content = fixtureContent(pairs);
+        m_store.LoadGlossary(fixtureConfig().contentKey(), *m_content);
+    }
+};
+
+struct SameFormRow {
+    const char* name;
+    QString text;
+    bool wholeWords;
+    DisplayOrder order;
+    QStringList rows;
+    QString selected;
+};
+
+void PrintTo(const SameFormRow& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SameFormTable : public SameFormTest, public testing::WithParamInterface<SameFormRow> {};
+
+TEST_P(SameFormTable, ListsTheTermTheTextIsAFormOfAndSelectsIt) {
+    const SameFormRow& c = GetParam();
+    const SearchOutcome o = search(c.text, c.wholeWords, c.order);
+    EXPECT_EQ(o.kind, SearchKind::Matches);
+    EXPECT_EQ(captions(o), c.rows);
+    EXPECT_EQ(o.count, c.rows.size());
+    EXPECT_EQ(selected(o), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SameFormTable,
+    testing::Values(SameFormRow{"a plural found only inside longer terms lists its singular, in table order",
+                                u"créances"_s,
+                                false,
+                                DisplayOrder::AB,
+                                {u"créance"_s, u"état des créances"_s, u"vérification des créances"_s},
+                                u"créance"_s},
+                    SameFormRow{"the same with whole words",
+                                u"creances"_s,
+                                true,
+                                DisplayOrder::AB,
+                                {u"créance"_s, u"état des créances"_s, u"vérification des créances"_s},
+                                u"créance"_s},
+                    SameFormRow{"a feminine lists its masculine",
+                                u"commerçante"_s,
+                                false,
+                                DisplayOrder::AB,
+                                {u"commerçant"_s, u"commerçante établie"_s},
+                                u"commerçant"_s},
+                    SameFormRow{"a text that is a listed term adds nothing",
+                                u"créance"_s,
+                                false,
+                                DisplayOrder::AB,
+                                {u"créance"_s, u"créance douteuse"_s, u"état des créances"_s,
+                                 u"vérification des créances"_s},
+                                u"créance"_s},
+                    SameFormRow{"an Italian plural in the other order",
+                                u"crediti"_s,
+                                false,
+                                DisplayOrder::BA,
+                                {u"crediti d'imposta"_s, u"credito"_s},
+                                u"credito"_s}),
+    [](const auto& info) { return caseName(info); });
+
 TEST_F(SearchOutcomeTest, BestRowLooksAtTheCaptionFirstThenTheOtherTerm) {
     const std::vector<ResultRow> rows = {{u"nota bene"_s, u"nota bene"_s, 0},
                                          {u"remarque"_s, u"nota"_s, 1},

@@ -103,7 +103,8 @@ TEST(CopiedTerm, CutsBeforeTheBracketWithoutTheBlankBeforeIt) {
         QString copied;
     } cases[] = {
         {"a qualifier in brackets", u"franchigia (assicurazione, dogana)"_s, u"franchigia"_s},
-        {"an abbreviation in brackets", u"taxe sur la valeur ajoutée (TVA)"_s, u"taxe sur la valeur ajoutée"_s},
+        {"an abbreviation in brackets", u"taxe sur la valeur ajoutée (TVA)"_s,
+         u"taxe sur la valeur ajoutée"_s},
         {"a second sense after the bracket", u"franchigia (assicurazione); franchising"_s, u"franchigia"_s},
         {"no bracket", u"bilan"_s, u"bilan"_s},
         {"a bracket at the start stays", u"(x) abc"_s, u"(x) abc"_s},
