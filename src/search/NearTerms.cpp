@@ -327,20 +327,26 @@ StepCandidates walkGlossary(const GlossaryStore& store, const SearchRequest& req
     return found;
 }
 
-} // namespace
-
-NearTermsResult FindNearTerms(const GlossaryStore& store, const QString& searchedText,
-                              const SearchRequest& request) {
-    NearTermsResult result;
+/// The walk over the glossary for a searched text: its forms made with the request's stemmers, then
+/// the steps scored (only the same-form step when sameFormsOnly). Nothing found for a text without words.
+StepCandidates walkForText(const GlossaryStore& store, const QString& searchedText,
+                           const SearchRequest& request, bool sameFormsOnly) {
     const QByteArray algorithmA = request.stemmerLangA.toLatin1();
     const QByteArray algorithmB = request.stemmerLangB.toLatin1();
     Stemmers stemmers{Stemmer(algorithmA.constData()), Stemmer(algorithmB.constData())};
     TextForms text;
     makeTextForms(searchedText, stemmers.a, stemmers.b, text);
     if (text.words.empty())
-        return result;
+        return {};
+    return walkGlossary(store, request, text, stemmers, sameFormsOnly);
+}
 
-    StepCandidates found = walkGlossary(store, request, text, stemmers);
+} // namespace
+
+NearTermsResult FindNearTerms(const GlossaryStore& store, const QString& searchedText,
+                              const SearchRequest& request) {
+    NearTermsResult result;
+    StepCandidates found = walkForText(store, searchedText, request, false);
     const auto [step, candidates] = firstStepFound(found);
     if (!candidates)
         return result;
@@ -362,14 +368,7 @@ NearTermsResult FindNearTerms(const GlossaryStore& store, const QString& searche
 std::vector<SameFormEntry> FindSameFormEntries(const GlossaryStore& store, const QString& searchedText,
                                                const SearchRequest& request) {
     std::vector<SameFormEntry> entries;
-    const QByteArray algorithmA = request.stemmerLangA.toLatin1();
-    const QByteArray algorithmB = request.stemmerLangB.toLatin1();
-    Stemmers stemmers{Stemmer(algorithmA.constData()), Stemmer(algorithmB.constData())};
-    TextForms text;
-    makeTextForms(searchedText, stemmers.a, stemmers.b, text);
-    if (text.words.empty())
-        return entries;
-    const StepCandidates found = walkGlossary(store, request, text, stemmers, true);
+    const StepCandidates found = walkForText(store, searchedText, request, true);
     for (const Candidate& c : found.forms)
         entries.push_back({c.entry, c.score == 0});
     return entries;
