@@ -34,26 +34,98 @@ bool standsAsWholeWords(const QString& folded, const QString& key) {
     return false;
 }
 
-// The best row of a list and its rank: 0 its caption equals the text; 1 its other term does; 2 its
-// caption begins with the text; 3 the text stands as whole words in either term; 4 none of these.
+// Whether the folded abbreviation stands for the folded words: its letters, in order, are initials of
+// the words, the first word's among them ("tva" for "taxe sur la valeur ajoutee", "ddt" for
+// "documento di trasporto").
+bool abbreviates(QStringView abbreviation, QStringView words) {
+    if (abbreviation.size() < 2 || abbreviation.contains(u' '))
+        return false;
+    qsizetype next = 0;
+    bool wordStart = true;
+    for (const QChar c : words) {
+        if (c == u' ' || c == u'\'') {
+            wordStart = true;
+            continue;
+        }
+        if (wordStart && next < abbreviation.size() && c == abbreviation.at(next))
+            ++next;
+        else if (wordStart && next == 0)
+            return false;
+        wordStart = false;
+    }
+    return next == abbreviation.size();
+}
+
+// Whether the folded key is another name of a term that has brackets or senses: the term before its
+// bracket, a sense after "; ", or an item inside its brackets that abbreviates the words before the
+// bracket or the item before it ("TVA" in "taxe sur la valeur ajoutée (TVA)", "DDT" in "bolla di
+// consegna (documento di trasporto, DDT)"). A qualifier in brackets ("autoliquidation (TVA)") is not.
+bool isNameOf(const QString& term, const QString& key) {
+    if (!term.contains(u'(') && !term.contains(u';'))
+        return false;
+    bool found = false;
+    bool inBrackets = false;
+    QString head;     // the folded words before the open bracket
+    QString previous; // the folded item before this one inside the brackets
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= term.size() && !found; ++i) {
+        const QChar c = i == term.size() ? QChar(u';') : term.at(i);
+        if (c != u'(' && c != u')' && c != u';' && c != u',')
+            continue;
+        QString raw = term.mid(start, i - start);
+        QString piece = FoldForComparison(raw);
+        WipeText(raw);
+        const QStringView name = QStringView(piece).trimmed();
+        if (!name.isEmpty()) {
+            if (name == key)
+                found = !inBrackets || abbreviates(name, head) || abbreviates(name, previous);
+            if (c == u'(') {
+                WipeText(head);
+                head = name.toString();
+            } else if (inBrackets) {
+                WipeText(previous);
+                previous = name.toString();
+            }
+        }
+        WipeText(piece);
+        if (c == u'(') {
+            inBrackets = true;
+        } else if (c == u')' || c == u';') {
+            inBrackets = false;
+            WipeText(previous);
+        }
+        start = i + 1;
+    }
+    WipeText(head);
+    WipeText(previous);
+    return found;
+}
+
+// The best row of a list and its rank: 0 its caption equals the text; 1 its other term does; 2 the text
+// is one of the caption's names (isNameOf); 3 one of the other term's; 4 its caption begins with the
+// text; 5 the text stands as whole words in either term; 6 none of these.
 std::pair<int, int> rankedBestRow(const std::vector<ResultRow>& rows, const QString& searchedText) {
     if (rows.empty())
-        return {-1, 4};
+        return {-1, 6};
     QString key = FoldForComparison(searchedText);
     int best = 0;
-    int bestRank = 4;
+    int bestRank = 6;
     for (size_t r = 0; r < rows.size() && bestRank > 0; ++r) {
         QString caption = FoldForComparison(rows[r].caption);
         QString other = FoldForComparison(rows[r].subItem);
-        int rank = 4;
+        int rank = 6;
         if (caption == key)
             rank = 0;
         else if (!other.isEmpty() && other == key)
             rank = 1;
-        else if (caption.startsWith(key))
+        else if (isNameOf(rows[r].caption, key))
             rank = 2;
-        else if (standsAsWholeWords(caption, key) || standsAsWholeWords(other, key))
+        else if (!other.isEmpty() && isNameOf(rows[r].subItem, key))
             rank = 3;
+        else if (caption.startsWith(key))
+            rank = 4;
+        else if (standsAsWholeWords(caption, key) || standsAsWholeWords(other, key))
+            rank = 5;
         WipeText(caption);
         WipeText(other);
         if (rank < bestRank) {
@@ -167,7 +239,7 @@ SearchOutcome SearchGlossary(const GlossaryStore& store, const SearchRequest& re
         outcome.rows = std::move(matches.rows);
         const auto [best, rank] = rankedBestRow(outcome.rows, outcome.searchedText);
         outcome.bestRow = best;
-        if (rank > 1 && !outcome.limitReached && !addSameForms(store, request, outcome))
+        if (rank > 3 && !outcome.limitReached && !addSameForms(store, request, outcome))
             outcome.bestRow = rankedBestRow(outcome.rows, outcome.searchedText).first;
         outcome.count = static_cast<int>(outcome.rows.size());
         return outcome;

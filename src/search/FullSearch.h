@@ -68,7 +68,9 @@ SearchOutcome SearchGlossary(const GlossaryStore& store, const SearchRequest& re
                              const std::function<void()>& onProgressStep = {});
 
 /// The row to select after a full search that listed rows: a row whose term equals the text (its
-/// caption first, then its other term), else the first row whose caption begins with it, else the first
+/// caption first, then its other term), else a row where the text is the term before its bracket, a
+/// sense after "; " or an item inside the brackets ("TVA" selects "taxe sur la valeur ajoutée (TVA)";
+/// caption first), else the first row whose caption begins with it, else the first
 /// row where it stands as whole words, else row 0; -1 without rows. Case, accents, apostrophes and
 /// hyphens are folded (FoldForComparison).
 int BestRow(const std::vector<ResultRow>& rows, const QString& searchedText);

@@ -370,6 +370,31 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"credito"_s}),
     [](const auto& info) { return caseName(info); });
 
+TEST(BestRow, TakesAnAbbreviationOrASenseForTheTermsName) {
+    const std::vector<ResultRow> rows = {
+        {u"autoliquidation (TVA)"_s, u"inversione contabile (reverse charge)"_s, 0},
+        {u"bon de livraison"_s, u"bolla di consegna (documento di trasporto, DDT)"_s, 1},
+        {u"franchise"_s, u"franchigia (assicurazione, dogana); franchising (distribuzione)"_s, 2},
+        {u"numéro de TVA"_s, u"partita IVA"_s, 3},
+        {u"taxe sur la valeur ajoutée (TVA)"_s, u"imposta sul valore aggiunto (IVA)"_s, 4},
+    };
+    const struct {
+        const char* name;
+        QString text;
+        int row;
+    } cases[] = {
+        {"an abbreviation in brackets, not a qualifier", u"tva"_s, 4},
+        {"an abbreviation of the translation", u"IVA"_s, 4},
+        {"an abbreviation of the item before it", u"DDT"_s, 1},
+        {"the term before its bracket", u"franchigia"_s, 2},
+        {"a second sense", u"franchising"_s, 2},
+        {"a qualifier is not a name", u"assicurazione"_s, 2},
+        {"nothing of the kind: the first row holding it as a word", u"reverse"_s, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BestRow(rows, c.text), c.row) << c.name;
+}
+
 TEST_F(SearchOutcomeTest, BestRowLooksAtTheCaptionFirstThenTheOtherTerm) {
     const std::vector<ResultRow> rows = {{u"nota bene"_s, u"nota bene"_s, 0},
                                          {u"remarque"_s, u"nota"_s, 1},
