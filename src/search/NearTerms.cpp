@@ -282,6 +282,22 @@ struct Stemmers {
     Stemmer b;
 };
 
+/// Files entry k under the first step that found it; when sameFormsOnly, only a term whose stems are
+/// the text's.
+void fileEntry(size_t k, const EntryScores& scores, bool sameFormsOnly, StepCandidates& found) {
+    if (sameFormsOnly) {
+        if (scores.forms <= 1)
+            found.forms.push_back({k, scores.forms});
+        return;
+    }
+    if (scores.forms != INT_MAX)
+        found.forms.push_back({k, scores.forms});
+    else if (scores.held != INT_MAX)
+        found.held.push_back({k, scores.held});
+    else if (scores.typos != INT_MAX)
+        found.typos.push_back({k, scores.typos});
+}
+
 /// One walk over the glossary: each entry deciphered, its searched terms scored by the steps, and
 /// wiped. A later step is scored only while the earlier ones have found nothing.
 StepCandidates walkGlossary(const GlossaryStore& store, const SearchRequest& request, const TextForms& text,
@@ -297,9 +313,10 @@ StepCandidates walkGlossary(const GlossaryStore& store, const SearchRequest& req
     TermForms term;
     const auto score = [&](const QString& termText, Stemmer& stemmer, const WordList& textStems,
                            bool isPrimary, EntryScores& scores) {
+        const bool needHeld = !sameFormsOnly && found.forms.empty();
         term.make(termText, stemmer);
-        scoreTerm(term, text, textStems, isPrimary, request.minLength, !sameFormsOnly && found.forms.empty(),
-                  !sameFormsOnly && found.forms.empty() && found.held.empty(), scores);
+        scoreTerm(term, text, textStems, isPrimary, request.minLength, needHeld,
+                  needHeld && found.held.empty(), scores);
         term.clear();
     };
     for (qint32 k = 0; k < store.iNumbOfEntries; ++k) {
@@ -314,15 +331,7 @@ StepCandidates walkGlossary(const GlossaryStore& store, const SearchRequest& req
             score(ab ? paired : own, stemmers.b, text.stemsB, !ab, scores);
         WipeText(own);
         WipeText(paired);
-        if (sameFormsOnly) {
-            if (scores.forms <= 1)
-                found.forms.push_back({size_t(k), scores.forms});
-        } else if (scores.forms != INT_MAX)
-            found.forms.push_back({size_t(k), scores.forms});
-        else if (scores.held != INT_MAX)
-            found.held.push_back({size_t(k), scores.held});
-        else if (scores.typos != INT_MAX)
-            found.typos.push_back({size_t(k), scores.typos});
+        fileEntry(size_t(k), scores, sameFormsOnly, found);
     }
     return found;
 }
