@@ -7,6 +7,7 @@
 #include "glossary/ContentModule.h"
 #include "product/ProductConfig.h"
 #include "support/TextRules.h"
+#include "text/Stemmer.h"
 #include "ui/TfMain.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,34 @@
 #include <vector>
 
 namespace {
+
+// The stems of a text's words (runs of letters, digits and marks, in lower case) in one language.
+QStringList stemsOf(const QString& text, const char* language) {
+    Stemmer stemmer(language);
+    QStringList out;
+    QString word;
+    const QString lower = text.toLower();
+    for (qsizetype i = 0; i <= lower.size(); ++i) {
+        const QChar c = i < lower.size() ? lower.at(i) : QChar(u' ');
+        if (c.isLetterOrNumber() || c.isMark()) {
+            word += c;
+            continue;
+        }
+        if (!word.isEmpty())
+            out << stemmer.stem(word).toString();
+        word.clear();
+    }
+    return out;
+}
+
+// Whether a listed term is the search text in another form (the singular of a plural, with or without a
+// leading article), which a full search lists beside the terms that hold the text.
+bool isSameForm(const QString& term, const QString& search, const char* language) {
+    const QStringList termStems = stemsOf(term, language);
+    const QStringList textStems = stemsOf(search, language);
+    return !termStems.isEmpty() &&
+           (termStems == textStems || (textStems.size() > 1 && termStems == textStems.mid(1)));
+}
 
 int envNumber(const char* name, int fallback) {
     bool ok = false;
@@ -287,8 +316,12 @@ protected:
                 orderAB ? caption : partner, orderAB ? partner : caption, search, checked("chkSearchInLang1"),
                 checked("chkSearchInLang2"), checked("chkWholeWordsOnly"), checked("chkCaseSensitive"),
                 checked("chkIgnoreAccents"));
-            EXPECT_TRUE(match) << "step " << stepNo << ": row \"" << caption.toStdString()
-                               << "\" does not match \"" << search.toStdString() << "\"";
+            const QString& french = orderAB ? caption : partner;
+            const QString& italian = orderAB ? partner : caption;
+            const bool sameForm = (checked("chkSearchInLang1") && isSameForm(french, search, "french")) ||
+                                  (checked("chkSearchInLang2") && isSameForm(italian, search, "italian"));
+            EXPECT_TRUE(match || sameForm) << "step " << stepNo << ": row \"" << caption.toStdString()
+                                           << "\" does not match \"" << search.toStdString() << "\"";
             ++checks;
         }
         return checks;
