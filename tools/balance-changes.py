@@ -27,11 +27,12 @@ import importlib.machinery
 import os
 import sys
 import types
-from collections import Counter, defaultdict, deque
+from collections import Counter, defaultdict
 from typing import NamedTuple
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+from mincostflow import MinCostFlow  # noqa: E402
 from termlist import TermListError, term_fault, unescape  # noqa: E402
 
 ACTIONS = ("add", "retire", "mend")
@@ -71,48 +72,6 @@ def letter_deltas(changes_keys):
     return da, db
 
 
-class _Flow:
-    def __init__(self):
-        self.graph = defaultdict(list)
-
-    def add(self, u, v, cap, cost):
-        """Adds the arc and returns a handle to read its flow back."""
-        self.graph[u].append([v, cap, cost, len(self.graph[v])])
-        self.graph[v].append([u, 0, -cost, len(self.graph[u]) - 1])
-        return u, len(self.graph[u]) - 1
-
-    def flow_on(self, handle):
-        u, i = handle
-        v, _cap, _cost, rev = self.graph[u][i]
-        return self.graph[v][rev][1]
-
-    def run(self, s, t):
-        """Successive shortest paths (Bellman-Ford with a queue); returns the flow sent."""
-        sent = 0
-        while True:
-            dist, prev, inq, q = {s: 0}, {}, {s}, deque([s])
-            while q:
-                u = q.popleft()
-                inq.discard(u)
-                for i, (v, cap, c, _) in enumerate(self.graph[u]):
-                    if cap > 0 and dist[u] + c < dist.get(v, float("inf")):
-                        dist[v] = dist[u] + c
-                        prev[v] = (u, i)
-                        if v not in inq:
-                            inq.add(v)
-                            q.append(v)
-            if t not in dist:
-                return sent
-            v = t
-            while v != s:
-                u, i = prev[v]
-                e = self.graph[u][i]
-                e[1] -= 1
-                self.graph[v][e[3]][1] += 1
-                v = u
-            sent += 1
-
-
 def balance(fixed_a, fixed_b, options):
     """The options to take, in their given order, so that the fixed changes of each French and Italian
     key (fixed_a, fixed_b: key -> change of the run's length) plus the chosen options change no run, with
@@ -126,7 +85,7 @@ def balance(fixed_a, fixed_b, options):
         supply[("A", k)] -= d
     for k, d in fixed_b.items():
         supply[("B", k)] += d
-    flow = _Flow()
+    flow = MinCostFlow()
     arcs = []
     for o in options:
         u, v = (("A", o.key_a), ("B", o.key_b)) if o.sign > 0 else (("B", o.key_b), ("A", o.key_a))
@@ -144,7 +103,7 @@ def balance(fixed_a, fixed_b, options):
             need += s
         elif s < 0:
             sinks.append((node, -s, flow.add(node, "T", -s, 0)))
-    if flow.run("S", "T") != need:
+    if flow.run("S", "T")[0] != need:
         short = []
         for (side, key), s, handle in sinks:
             if s - flow.flow_on(handle):

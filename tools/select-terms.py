@@ -20,9 +20,10 @@ build/tools/glossary-compiler), which owns those rules.
 import os
 import subprocess
 import sys
-from collections import defaultdict, deque
+from collections import defaultdict
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mincostflow import MinCostFlow  # noqa: E402
 from termlist import TermListError, read_any  # noqa: E402
 
 TARGET_A = dict(zip(
@@ -98,44 +99,6 @@ def pair_numbering(n):
         ids[i] = i + 1
     ids[864] = 849
     return ids
-
-
-class MinCostFlow:
-    def __init__(self):
-        self.graph = defaultdict(list)
-
-    def add(self, u, v, cap, cost):
-        self.graph[u].append([v, cap, cost, len(self.graph[v])])
-        self.graph[v].append([u, 0, -cost, len(self.graph[u]) - 1])
-
-    def run(self, s, t):
-        flow = cost = 0
-        while True:
-            dist = {s: 0}
-            prev = {}
-            inq = {s}
-            q = deque([s])
-            while q:
-                u = q.popleft()
-                inq.discard(u)
-                for i, (v, cap, c, _) in enumerate(self.graph[u]):
-                    if cap > 0 and dist[u] + c < dist.get(v, float("inf")):
-                        dist[v] = dist[u] + c
-                        prev[v] = (u, i)
-                        if v not in inq:
-                            inq.add(v)
-                            q.append(v)
-            if t not in dist:
-                return flow, cost
-            v = t
-            while v != s:
-                u, i = prev[v]
-                e = self.graph[u][i]
-                e[1] -= 1
-                self.graph[v][e[3]][1] += 1
-                v = u
-            flow += 1
-            cost += dist[t]
 
 
 def read_pairs(path):
