@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGenericPlugin>
-#include <QTimer>
+#include <QMetaObject>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
@@ -27,14 +27,18 @@ protected:
             !static_cast<QWidget*>(watched)->isWindow())
             return false;
         QCoreApplication::instance()->removeEventFilter(this);
-        // The window's children paint in the same pass: the zero-time timer runs after all of it.
-        QTimer::singleShot(0, [] {
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::printf("%lld\n", static_cast<long long>(
-                                      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        });
+        // The window's children paint in the same pass: the queued call runs after all of it (and,
+        // unlike a timer, leaves no object of its own behind when the application quits).
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("%lld\n", static_cast<long long>(
+                                          std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
         return false;
     }
 };
