@@ -3,9 +3,11 @@
 #include "glossary/GlossaryStore.h"
 #include "product/InterfaceTable.h"
 #include "search/NearTerms.h"
+#include "text/EditDistance.h"
 #include "text/TextOps.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -137,6 +139,34 @@ std::pair<int, int> rankedBestRow(const std::vector<ResultRow>& rows, const QStr
     return {best, bestRank};
 }
 
+// More edits than any search text and term need (the box holds 40 units, a term at most 100).
+constexpr int kMaxUnits = 100;
+
+// Of the listed rows that are forms of the text (places: each row's place in the table), the one whose
+// term is nearest the text as typed (the Italian "credito" for "crediti", not a French verb whose stem
+// happens to agree), the caption before the other term on a tie, then the table's order; -1 if none.
+int nearestSameFormRow(const std::vector<ResultRow>& rows, const std::vector<size_t>& places,
+                       const std::vector<SameFormEntry>& same, const QString& searchedText) {
+    QString key = FoldForComparison(searchedText);
+    int best = -1;
+    int bestScore = INT_MAX;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const auto form = std::find_if(same.begin(), same.end(),
+                                       [&](const SameFormEntry& e) { return e.entry == places[r]; });
+        if (form == same.end())
+            continue;
+        QString term = FoldForComparison(form->inCaption ? rows[r].caption : rows[r].subItem);
+        const int score = 2 * BoundedEditDistance(key, term, kMaxUnits) + (form->inCaption ? 0 : 1);
+        WipeText(term);
+        if (score < bestScore) {
+            bestScore = score;
+            best = static_cast<int>(r);
+        }
+    }
+    WipeText(key);
+    return best;
+}
+
 // A text found only inside longer terms ("créances" in "état des créances") also lists the term it is
 // a form of ("créance"), in its place in the table, and selects it: whoever types a plural or a
 // feminine is after that term's entry. Returns whether it added any.
@@ -162,13 +192,6 @@ bool addSameForms(const GlossaryStore& store, const SearchRequest& request, Sear
                           std::move(row)});
     outcome.rows.clear();
     const size_t matched = placed.size();
-    size_t chosen = same.front().entry;
-    for (const SameFormEntry& e : same) {
-        if (e.inCaption) {
-            chosen = e.entry;
-            break;
-        }
-    }
     for (const SameFormEntry& e : same) {
         if (placed.size() >= size_t(std::max(request.maxResults, 0)))
             break;
@@ -179,12 +202,13 @@ bool addSameForms(const GlossaryStore& store, const SearchRequest& request, Sear
     }
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed& a, const Placed& b) { return a.place < b.place; });
-    outcome.bestRow = -1;
+    std::vector<size_t> places;
+    places.reserve(placed.size());
     for (Placed& p : placed) {
-        if (p.place == chosen && outcome.bestRow < 0)
-            outcome.bestRow = static_cast<int>(outcome.rows.size());
+        places.push_back(p.place);
         outcome.rows.push_back(std::move(p.row));
     }
+    outcome.bestRow = nearestSameFormRow(outcome.rows, places, same, outcome.searchedText);
     return outcome.bestRow >= 0;
 }
 

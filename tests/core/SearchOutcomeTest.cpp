@@ -305,6 +305,8 @@ protected:
             {u"commerçante établie"_s, u"commerciante affermata"_s},
             {u"vérification des créances"_s, u"accertamento del passivo"_s},
             {u"crédits d'impôt"_s, u"crediti d'imposta"_s},
+            {u"crédit"_s, u"credito"_s},
+            {u"créditer"_s, u"accreditare"_s},
         };
         m_content = fixtureContent(pairs);
         m_store.LoadGlossary(fixtureConfig().contentKey(), *m_content);
@@ -362,11 +364,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 {u"créance"_s, u"créance douteuse"_s, u"état des créances"_s,
                                  u"vérification des créances"_s},
                                 u"créance"_s},
+                    SameFormRow{
+                        "an Italian plural selects its Italian singular, not a French word of the same stem",
+                        u"crediti"_s,
+                        false,
+                        DisplayOrder::AB,
+                        {u"créance"_s, u"crédit"_s, u"créditer"_s, u"crédits d'impôt"_s},
+                        u"créance"_s},
                     SameFormRow{"an Italian plural in the other order",
                                 u"crediti"_s,
                                 false,
                                 DisplayOrder::BA,
-                                {u"crediti d'imposta"_s, u"credito"_s},
+                                {u"accreditare"_s, u"crediti d'imposta"_s, u"credito"_s, u"credito"_s},
                                 u"credito"_s}),
     [](const auto& info) { return caseName(info); });
 
